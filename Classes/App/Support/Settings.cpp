@@ -1,0 +1,7 @@
+#include "App/Support/Settings.h"
+
+Settings& settings()
+{
+    static Settings instance;
+    return instance;
+}
