@@ -1,1 +1,0 @@
-#include "KX/KXEngine.h"

@@ -1,0 +1,1 @@
+#include "KX/KXString.h"
