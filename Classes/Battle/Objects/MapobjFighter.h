@@ -1,0 +1,232 @@
+#pragma once
+
+#include "Battle/Fighter/CFighter.h"
+#include "Battle/Objects/MapRecords.h"
+#include "Battle/Shot/ShotPath.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace KXEngine {
+class KXParticleSystem;
+}
+class SkillFighter;
+
+/// Everything on a battle map that neither fights nor flies: layout objects, pickups, usable items, the profit
+/// battle's boxes, blasts and other effects. The unit type tells them apart.
+///
+/// The factories give an autoreleased object for the caller to add to the map layer, or null.
+class MapobjFighter : public CFighter {
+public:
+    using KXString = KXEngine::KXString;
+
+    /// Which units a blast reaches.
+    enum RangeType : int { Area = 0, Line = 1 };
+
+    MapobjFighter();
+    ~MapobjFighter() override;
+
+    static MapobjFighter* createMapobj(const __MapObjInfo__& record);
+    static MapobjFighter* createMapItem(const __MapItem_Data__& record);
+    /// The caller makes it a pickup or a profit box by setting its type.
+    static MapobjFighter* createItemobj(const __MapGoldObjInfo__& record);
+    static MapobjFighter* createUseMapItem(int row, int itemTypeId);
+    static MapobjFighter* createSkillobj(const __BombSkillInfo__& skill, bool animated);
+    /// Ink that outlasts `turns` of the player's turns.
+    static MapobjFighter* createMoshui(const KXString& name, int turns);
+    /// A charge effect that closes after `seconds` when `timed`, and otherwise at the end of its animation.
+    static MapobjFighter* createGasgathering(const KXString& name, float seconds, bool timed);
+    static MapobjFighter* createParticleSystemobj(const char* plist, const char* image, float seconds);
+    /// A frame animation that plays for `seconds`, or once when that is 0.
+    static MapobjFighter* createplistFighter(int id, int subId, engine::Point offset, float seconds, float fps);
+
+    using CFighter::setPosition;
+    void setPosition(const engine::Point& point) override;
+    void draw() override;
+
+    /// Eaten, broken or removed: it reacts to nothing any more, although it may still be on the map layer.
+    bool isConsumed() const { return m_consumed; }
+    const __MapObjInfo__& objectInfo() const { return m_objectInfo; }
+    void setSortKeyOnMove(int key) { m_sortKeyOnMove = key; }
+
+    // Layout objects
+
+    /// The bone that `box` meets, if any, is the part that the next hit takes off.
+    bool touchBone(const engine::Rect& box);
+    /// Breaks the object, or takes the touched part off it. False when nothing broke.
+    bool getBoneObj();
+    void RemoveBone();
+    void setChest_Action();
+    void Bomb_action();
+    /// One turn of a rising block.
+    void movebox_Update4();
+    /// Breaks every map object, and takes away every usable item, that this object touches.
+    void Destruction_objectsobj();
+
+    // Flow objects
+
+    void setflow_Action();
+    void setflowController_Action();
+    void watervaler_action();
+    void movebox_action(float power, int facing, ArcSense arc);
+    int getFlowResistance(const engine::Point& point) const;
+    /// Seats a flow zone on the highest floating box or monster in its column, or else at home.
+    void UpdateFlowPos();
+
+    // Pickups and profit boxes
+
+    const __MapGoldObjInfo__& getGoldInfo() const { return m_pickupInfo; }
+    void EatupItemObj();
+    /// Pulls the object to `target` and collects it there.
+    void InhalationItemObj(const engine::Point& target, float seconds);
+    /// Collects without sound, count or number.
+    void PEatupObj();
+    /// Collects every drawn pickup closer than `radius`.
+    void getGoldattackobj(int radius);
+    void setGlodAutoMove(float delay, float seconds, const engine::Point& target);
+    /// True when the box breaks.
+    bool CollisionBox(int damage);
+    void CollisionBoxEnd();
+
+    int getBoxHp() const { return m_boxHp; }
+    void setBoxHp(int hp) { m_boxHp = hp; }
+    int getBoxType() const { return m_boxType; }
+    void setBoxType(int type) { m_boxType = type; }
+    int getBoxId() const { return m_boxId; }
+    void setBoxId(int id) { m_boxId = id; }
+    int getBoxRoundnum() const { return m_boxRoundnum; }
+    void setBoxRoundnum(int group) { m_boxRoundnum = group; }
+
+    // Usable items
+
+    const __USEMapItem_Data__& itemData() const { return m_itemData; }
+    /// The item's move of this turn.
+    void updateUseMapitem();
+    void Use_MapUseItem(SkillFighter* shot);
+
+    // Blasts
+
+    /// Starts the blast, which from then on sees to it that the attack ends.
+    void setSkillByFighter(CFighter* shooter);
+    /// A line attack is not drawn, and spares its shooter.
+    void setAttackRangeType(int type);
+    int getAttackRangeType() const { return m_rangeType; }
+    void setNoParticle(bool none) { m_noParticle = none; }
+    /// What the shooter of a multi-shot gets back instead of the end of its attack.
+    void setVariant(std::uint8_t variant) { m_variant = variant; }
+    int getSkillHurt(CFighter* unit) const;
+    /// Removes the blast and ends its attack.
+    void skillEx();
+
+    // Ink and other effects
+
+    int getMapPNum() const { return m_inkTurns; }
+    /// Counts one turn off; the ink is due to close once the result is negative.
+    int updateMapPNum() { return --m_inkTurns; }
+    void colseMoshui();
+    /// A sound that loops until the charge effect closes.
+    void setEffectMusic(const KXString& sound);
+    void colseGasgathering();
+    void setParticleSystemobj(float scale);
+    void setPlistScale(float scale);
+
+private:
+    struct DamagePass;
+
+    static MapobjFighter* createOnMap(int type);
+    void showSkeleton(const KXString& file, const KXString& animation);
+    void playSuffix(const char* suffix);
+    void playThen(const KXString& animation, void (MapobjFighter::*atEnd)());
+    void queueCall(void (MapobjFighter::*member)());
+    void queueMoveBy(float seconds, const engine::Point& offset);
+    void queueMoveTo(float seconds, const engine::Point& target);
+    void queueWait(float seconds);
+    void hideBody();
+    void leaveMap();
+    void floatText(const char* key, float fontSize, bool thenLeave);
+
+    bool getboneOk();
+    void openBoxEnd();
+    void movebox_actionUpdate3();
+    void movebox_Update3();
+
+    static MapobjFighter* getMapobj_objectsobj(int typeId);
+    void closflowplayEnd();
+    void closplayEnd();
+    void closwatervalerEnd();
+    void movebox_actionUpdate();
+    void reseatFlowZones();
+    bool isFlowCollisionMapobj(int typeId);
+    void setBoxobj(MapobjFighter* box);
+    void delBoxobj(MapobjFighter* box);
+
+    void showSparkle(int animationId, int tag);
+    void removeInhalationItemObj();
+    void EatupObjCall();
+    void setGlodShow();
+    void endGlodAutoMove();
+
+    void mapUseItemmoveCall2();
+    void mapUseItemmoveCall3();
+    void mapUseItemmoveDownCall();
+    void showItemUsed(const char* name);
+
+    CFighter* shooter() const;
+    bool hasSkeletonLook() const;
+    bool queueLayeredLook();
+    void playBlastSound();
+    bool freezeIfBattleOver();
+    void onFrameCall();
+    void callonFrameCall();
+    void EndskillEx();
+    void strikeAtOnce();
+    void skill_Hurtattackobj();
+    void reach(CFighter* element, DamagePass& pass);
+    void hurt(CFighter* unit, DamagePass& pass);
+    void heidongAttackobj();
+    void addBrayMapobj(const engine::Point& point);
+    void addMuoshuiMapobj(const engine::Point& point);
+    void passMineStateTo(MapobjFighter* heir);
+    void setBomb_action();
+    void onBomFCall();
+    void onBombFrameCall();
+
+    void settleInk();
+    void updateParticle(float elapsed);
+
+    KXString m_armatureName;
+    bool m_consumed = false;
+    /// Applied after every move, when not 0.
+    int m_sortKeyOnMove = 0;
+    /// Applied before every draw, when above 0.
+    int m_pinnedSortKey = 0;
+
+    __MapObjInfo__ m_objectInfo;
+    engine::Point m_homePos;
+    std::string m_hitBoneName;
+    bool m_valveReady = true;
+    std::vector<engine::Ref<MapobjFighter>> m_attachedBoxes;
+
+    __MapGoldObjInfo__ m_pickupInfo;
+    int m_boxHp = 0;
+    int m_boxType = 0;
+    int m_boxId = 0;
+    int m_boxRoundnum = 0;
+
+    __USEMapItem_Data__ m_itemData;
+    bool m_movesEachTurn = false;
+
+    __BombSkillInfo__ m_blastSkill;
+    int m_shooterId = 0;
+    int m_rangeType = Area;
+    std::uint8_t m_variant = 0;
+    bool m_animated = false;
+    bool m_noParticle = false;
+    bool m_blastDone = false;
+    bool m_hitUnit = false;
+
+    int m_inkTurns = 0;
+    unsigned m_loopSoundId = 0;
+    engine::Ref<KXEngine::KXParticleSystem> m_particle;
+    float m_particleSecondsLeft = 0;
+};
