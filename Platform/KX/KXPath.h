@@ -16,8 +16,8 @@ public:
     /// The full path of `name` within `folder` (which may be null), or null when there is no such file. The result
     /// belongs to this object and stays valid for ever. A full path resolves to itself.
     KXString* getResourceFile(const char* folder, const char* name);
-    /// The same, without looking into downloaded UI packages.
-    KXString* getResourceFileR(const char* folder, const char* name);
+    /// There is one search order, so this is the same lookup.
+    KXString* getResourceFileR(const char* folder, const char* name) { return getResourceFile(folder, name); }
 
     /// Ends in "/".
     KXString getWritablePath() const;
