@@ -97,5 +97,4 @@ private:
     bool m_scatter = false;
     bool m_bubbleDue = false;
     float m_trailWidth = 0;
-    bool m_ended = false;
 };
