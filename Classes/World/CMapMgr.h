@@ -46,6 +46,8 @@ public:
 
     Flags& flags() { return m_flags; }
     bool getopenBattle() const { return m_flags.battleOpen; }
+    /// A battle map is up, and no other person takes turns on it.
+    bool isPveBattle() const;
     const KXString& mapName() const { return m_template.name; }
     /// Of the instance entered last.
     const __mapTemp__& mapTemplate() const { return m_template; }

@@ -8,7 +8,9 @@
 #include <array>
 #include <map>
 
-class WSData;
+namespace HttpDataTrans {
+class WSTransData;
+}
 
 /// The monsters of the current battle, and the tables that they are made from.
 class CMonsterMgr : public engine::Object, public engine::Singleton<CMonsterMgr> {
@@ -21,7 +23,7 @@ public:
     bool init() { return true; }
 
     /// Adds the monsters of the server's list to those already there.
-    void copyMonsterInfo(WSData* message);
+    void copyMonsterInfo(HttpDataTrans::WSTransData* message);
     void addMonster_MainScreen();
     void addFighter(CFighter* unit);
     bool remove_Monster(int id);
@@ -48,7 +50,7 @@ public:
     __monster_AI__ getAI_Data(int aiId) const;
 
 private:
-    void readMonster(WSData& message);
+    void readMonster(HttpDataTrans::WSTransData& message);
 
     UnitList m_monsters;
     std::map<int, __monster_AI__> m_aiById;

@@ -30,6 +30,3 @@ struct __playSound_Data__ {
     /// Above 0, a monster's first control height.
     float aimHeight = 0;
 };
-
-/// The four control points of a shot's path, relative to where it starts.
-using ShotPath = std::array<engine::Point, 4>;

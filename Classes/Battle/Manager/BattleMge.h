@@ -10,7 +10,9 @@ namespace engine {
 class Node;
 }
 class MapobjFighter;
-class WSData;
+namespace HttpDataTrans {
+class WSTransData;
+}
 struct __MapGoldObjInfo__;
 struct __MapItemObjInfo__;
 struct __MapItemTemplate__;
@@ -32,6 +34,7 @@ public:
     BattleAim& aim() { return m_aim; }
     FireButton& fireButton() { return m_fireButton; }
     PendingEffects& pendingEffects() { return m_pendingEffects; }
+    BattleZoom& zoom() { return m_zoom; }
     BattleHints& hints() { return m_hints; }
     BattleResult& result() { return m_result; }
     const WaterCurrent& current() const { return m_current; }
@@ -58,10 +61,6 @@ public:
     void endattackMoveTpPos() { setNextAction(); }
     /// Starts the turn of the current actor.
     void startBattle();
-    /// Ends the turn that had this serial, unless it is over already.
-    void endTurnOnce(CFighter* actor, unsigned serial);
-    /// A death never ends someone else's turn, but it may decide the battle.
-    void settleDeath(CFighter* unit);
     /// Shows the round banner, which then starts the turn.
     void showHuiheNode();
     void moveMapToPos();
@@ -146,7 +145,6 @@ public:
 
     // The charging fire button (BattleFireButton.cpp)
 
-    void onBeganClicked();
     void upPower();
     void onAttackTime();
     void unShowSkill();
@@ -188,7 +186,7 @@ public:
     // Usable map items and ink (BattleMapItems.cpp)
 
     /// Reads the server's shot limit and usable items.
-    void useMapitemSendData(WSData* message);
+    void useMapitemSendData(HttpDataTrans::WSTransData* message);
     void crareUseMapitem();
     void removeUseMapinfo(int row);
     /// Takes an item off the map; with a row above 0 it is not placed again either.
@@ -277,6 +275,7 @@ public:
     /// The countdown's tick.
     void upBattleTime();
     void onNextTimeClicked();
+    void onBeganClicked();
     void attackMoveTpPos();
     void getMonsterPositionInfo(std::vector<__MonsterPos__>& positions) const;
 
