@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Engine/Graphics/Texture.h"
+#include "KX/KXEngine.h"
+
+namespace KXEngine {
+
+/// A rectangle of a texture, measured in points, that a widget draws itself. It is never stretched.
+/// One that could not be loaded or rendered is empty: it has no size and draws nothing.
+class Picture {
+public:
+    enum class Flip { None, Vertical, Horizontal };
+
+    Picture() = default;
+    explicit Picture(engine::Texture* texture);
+    /// `rect` counts from the texture's top left.
+    Picture(engine::Texture* texture, const engine::Rect& rect);
+
+    /// From a resolved path.
+    static Picture fromFile(const char* path);
+    static Picture fromFile(const char* path, const engine::Rect& rect);
+    /// From a name that still has to be looked up.
+    static Picture fromResource(const char* name);
+    /// White, to be tinted.
+    static Picture fromText(const char* text, float fontSize);
+
+    explicit operator bool() const { return m_texture != nullptr; }
+    engine::Texture* texture() const { return m_texture; }
+    const engine::Size& size() const { return m_size; }
+
+    /// `tint` multiplies the premultiplied pixels as it stands.
+    void draw(engine::Point lowerLeft, engine::Color tint = engine::Color::white(), Flip flip = Flip::None) const;
+
+private:
+    engine::Ref<engine::Texture> m_texture;
+    engine::Rect m_pixels;
+    engine::Size m_size;
+};
+
+} // namespace KXEngine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Graphics/Font.h"
+#include "Engine/Graphics/QuadAtlas.h"
+#include "KX/KXEngine.h"
+
+namespace KXEngine {
+
+/// One run of a text flow: its glyphs, rendered into one texture, and the quads of those placed so far.
+class KXTextAtlas : public engine::Object {
+public:
+    using Glyph = engine::font::GlyphRun::Cell;
+
+    KXTextAtlas(std::string_view text, float fontSize);
+
+    /// One for each character; none when nothing could be rendered.
+    const std::vector<Glyph>& glyphs() const { return m_run.cells; }
+    void place(const Glyph& glyph, const engine::Rect& destination, engine::Color color);
+    void draw() const { m_quads.draw(); }
+
+private:
+    engine::font::GlyphRun m_run;
+    engine::QuadAtlas m_quads;
+};
+
+} // namespace KXEngine
