@@ -1,0 +1,1 @@
+"""What every subject works with: the palette, shapes, the canvas and the file formats."""
