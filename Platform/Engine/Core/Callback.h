@@ -37,6 +37,7 @@ public:
     explicit operator bool() const { return m_target && m_member; }
     bool operator==(const Callback&) const = default;
     Object* target() const { return m_target; }
+    Member member() const { return m_member; }
 
     /// Does nothing when unset. The callee may replace or destroy this callback.
     void operator()(Args... args) const
