@@ -14,7 +14,7 @@ std::int64_t milliseconds();
 std::int64_t wallMicroseconds();
 std::int64_t wallSeconds();
 
-/// From now on time passes only with frames, by exactly kFixedStep each.
+/// Before launch: time will pass only with frames, by exactly kFixedStep each.
 void useFixedStep();
 /// For the director: the seconds that the frame now starting stands for.
 float beginFrame();
