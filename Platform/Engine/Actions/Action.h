@@ -75,6 +75,7 @@ private:
     std::size_t m_current = 0;
     bool m_currentStarted = false;
     double m_currentStartTime = 0;
+    unsigned m_runs = 0;
 };
 
 /// All parts side by side, for as long as the longest.

@@ -21,9 +21,15 @@ private:
     friend class Node;
 
     void add(Node& node, Action& action);
-    void remove(Node& node, Action& action);
+    void remove(const Action& action);
 
-    std::vector<Ref<Action>> m_actions;
+    struct Entry {
+        Node* node;
+        /// Null once stopped, until the list is next swept.
+        Ref<Action> action;
+    };
+
+    std::vector<Entry> m_entries;
 };
 
 } // namespace engine

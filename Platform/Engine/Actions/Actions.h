@@ -11,7 +11,7 @@
 ///     node->runAction(act::sequence({act::moveBy(0.5f, {0, 40}), act::call(this, &Hud::onRisen)}));
 namespace engine::act {
 
-/// Moves add up: several may run on one node, and the node may be placed meanwhile.
+/// Several moves may run on one node: of those to a place the latest wins, while those by a distance add up.
 IntervalAction* moveTo(float seconds, Point position);
 IntervalAction* moveBy(float seconds, Point distance);
 IntervalAction* bezierTo(float seconds, Point control1, Point control2, Point end);
