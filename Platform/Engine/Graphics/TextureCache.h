@@ -17,7 +17,7 @@ public:
 /// Removing an entry never takes the texture from those who hold it. Main thread only.
 class TextureCache {
 public:
-    /// Null when the file is missing or damaged. Good until the end of the frame unless kept in a Ref.
+    /// Null when the file is missing or damaged. Keep it in a Ref.
     Texture* addImage(const std::string& path);
     Texture* addImage(const char* path) { return path ? addImage(std::string(path)) : nullptr; }
     /// Files pixels that were decoded elsewhere, unless the path is cached already.
@@ -35,11 +35,11 @@ public:
 private:
     struct Entry {
         Ref<Texture> texture;
-        std::uint64_t lastUse = 0;
+        mutable std::uint64_t lastUse = 0;
     };
 
     std::unordered_map<std::string, Entry> m_entries;
-    std::uint64_t m_uses = 0;
+    mutable std::uint64_t m_uses = 0;
     bool m_grew = false;
 };
 
