@@ -11,13 +11,24 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+void PrintTo(const Point& point, std::ostream* out);
+void PrintTo(const Size& size, std::ostream* out);
+void PrintTo(const Rect& rect, std::ostream* out);
+void PrintTo(const Color& color, std::ostream* out);
+} // namespace engine
+
 /// A 1280 x 720 surface with a design size of 1138 x 640, the stepped clock, a fixed seed, the sample pack, an empty
 /// writable root and the desktop host's Java answers. No scene runs yet.
 ///
 /// The client's singletons cannot be reset, so each test needs a process of its own: use ctest, or --gtest_filter.
 class EngineTest : public testing::Test {
 public:
+    /// Leaves the surface to a test that launches the game itself, through initRenderer().
+    struct WithoutView {};
+
     EngineTest();
+    explicit EngineTest(WithoutView);
     ~EngineTest() override;
 
     // Time. Frames are not rasterised, so they are fast and need no GL.
@@ -45,6 +56,8 @@ public:
     engine::Image screenshot();
     /// The pixel of a screenshot under a world point.
     static engine::Color pixelAt(const engine::Image& shot, engine::Point at);
+    /// Replaces the GL context without telling the renderer.
+    void loseGlContext();
     /// Writes <build folder>/screenshots/<name>.png, for a person to look at.
     void saveScreenshot(const std::string& name);
 
