@@ -1,0 +1,132 @@
+#include "Engine/Input/TextInput.h"
+#include "Engine/Scene/Layer.h"
+#include "Engine/Shell/Shell.h"
+#include "Support/EngineTest.h"
+
+#include <climits>
+
+using namespace engine;
+
+namespace {
+
+struct Pad : Layer {
+    std::function<void(TouchSet&)> onBegan;
+
+    void draw() override { director().touchDispatcher().refreshDelegate(this); }
+    void touchesBegan(TouchSet& touches) override { onBegan(touches); }
+    bool claimTouch(const Touch&) override { return true; }
+};
+
+struct Field : TextInputDelegate {
+    std::string events;
+    bool letsGo = true;
+
+    bool canAttachWithIME() override { return events += '<', true; }
+    bool canDetachWithIME() override { return events += '>', letsGo; }
+    void insertText(const char* text, int length) override { events.append(text, length); }
+};
+
+class SceneInput : public EngineTest {
+protected:
+    SceneInput() { director().runScene(scene); }
+
+    /// Notes its name and how many touches it was given, then eats them.
+    Pad* addPad(char name, int z)
+    {
+        auto* pad = makeAutoreleased<Pad>();
+        pad->onBegan = [this, name](TouchSet& touches) {
+            served += name + std::to_string(touches.size());
+            touches.clear();
+        };
+        pad->setTouchEnabled(true);
+        scene->addChild(pad, z);
+        return pad;
+    }
+
+    Scene* scene = makeAutoreleased<Scene>();
+    std::string served;
+};
+
+TEST_F(SceneInput, TouchesFollowTheDrawingOrderAndReachEveryoneEvenWhenEaten)
+{
+    addPad('a', INT_MAX);
+    addPad('b', 0);
+    Pad* returning = addPad('c', 0);
+    addPad('d', INT_MIN);
+    step();
+    returning->setTouchEnabled(false);
+    returning->setTouchEnabled(true);
+    tap({10, 10});
+    EXPECT_EQ(served, "a1c0b0d0");
+}
+
+TEST_F(SceneInput, ATargetedDelegateSwallowsFirst)
+{
+    addPad('a', 1);
+    director().touchDispatcher().addTargetedDelegate(addPad('b', 0), INT_MIN, true);
+    tap({10, 10});
+    EXPECT_EQ(served, "");
+}
+
+TEST_F(SceneInput, AHandlerMayRemoveEveryNodeIncludingItsOwn)
+{
+    addPad('a', 0);
+    addPad('b', 1)->onBegan = [this](TouchSet&) {
+        scene->removeAllChildrenWithCleanup();
+        drainAutoreleasePool();
+        served += "b";
+    };
+    step();
+    tap({10, 10});
+    EXPECT_EQ(served, "b");
+}
+
+TEST_F(SceneInput, SurfacePixelsBecomePointsInANodesOwnSpace)
+{
+    Pad* pad = addPad('a', 0);
+    pad->setPositionIgnoresAnchor(false);
+    pad->setContentSize({100, 40});
+    pad->setPosition(569, 320);
+    pad->setScale(2);
+    pad->setRotation(90);
+    Point local;
+    pad->onBegan = [&](TouchSet& touches) { local = pad->convertToNodeSpace(touches.any()->location); };
+
+    const shell::Finger finger{0, {640, 360 + 90}}; // 80 points below the centre
+    shell::touch(TouchPhase::Began, {&finger, 1});
+    EXPECT_NEAR(local.x, 90, 0.01);
+    EXPECT_NEAR(local.y, 20, 0.01);
+}
+
+TEST_F(SceneInput, OfEqualTagsTheEarliestAddedIsFound)
+{
+    Pad* first = addPad('a', 5);
+    first->setTag(-2);
+    addPad('b', 0)->setTag(-2);
+    addPad('c', 0);
+    step();
+    EXPECT_EQ(scene->getChildByTag(-2), first);
+    EXPECT_EQ(scene->getChildByTag(Node::kNoTag), nullptr);
+}
+
+TEST_F(SceneInput, TypedTextGoesToTheOneAttachedField)
+{
+    Field first;
+    auto second = std::make_unique<Field>();
+    EXPECT_FALSE(first.detachWithIME());
+    first.attachWithIME();
+    type("潜");
+
+    first.letsGo = false;
+    EXPECT_FALSE(second->attachWithIME());
+    first.letsGo = true;
+    EXPECT_TRUE(second->attachWithIME());
+    type("x");
+    EXPECT_EQ(first.events, "<潜>>");
+    EXPECT_EQ(second->events, "<x");
+
+    second.reset();
+    EXPECT_EQ(TextInputDelegate::attached(), nullptr);
+}
+
+} // namespace
