@@ -46,6 +46,8 @@ enum class ItemEffect : int {
     Magnet = 11100000,
     SpTorpedo = 11200000,
     Transfer = 11400000,
+    /// Sets how much of the flow zones' resistance a shot withstands.
+    CurrentBudget = 11500000,
     Burn = 11600000,
     Pierce = 11700000,
     Mine = 11800000,
@@ -67,6 +69,27 @@ constexpr bool isCarriedByShot(ItemEffect effect)
     using enum ItemEffect;
     return effect == Burn || effect == Pierce || effect == Mine || effect == Ghost || effect == Anchor ||
            effect == Ink || effect == KillGhost || effect == KillPierce || effect == KillMine;
+}
+
+constexpr bool passesThroughObjects(ItemEffect effect)
+{
+    return effect == ItemEffect::Ghost || effect == ItemEffect::KillGhost;
+}
+
+constexpr bool pierces(ItemEffect effect)
+{
+    return effect == ItemEffect::Pierce || effect == ItemEffect::KillPierce;
+}
+
+constexpr bool laysMine(ItemEffect effect)
+{
+    return effect == ItemEffect::Mine || effect == ItemEffect::KillMine;
+}
+
+/// Whether a shot hands this state on to its blasts.
+constexpr bool actsThroughBlast(ItemEffect effect)
+{
+    return laysMine(effect) || effect == ItemEffect::Burn || effect == ItemEffect::Anchor || effect == ItemEffect::Ink;
 }
 
 /// The `nsort` of a skill. Any other value is an ordinary shot.

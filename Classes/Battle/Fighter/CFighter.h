@@ -102,6 +102,8 @@ public:
     void removeSkill();
     void removeFighter();
     void NovicebattleattackCallEnd();
+    /// Stops the queue and takes the unit off the map; it lives until the end of the frame.
+    void leaveLayer();
 
     void startup() override;
     void cleanup() override;
@@ -364,7 +366,6 @@ private:
 
     void placeNodes();
     void raiseNameAboveBody();
-    void leaveLayer();
     void dropFirstAction(CNBAction* action);
 
     void updateShowHeader();

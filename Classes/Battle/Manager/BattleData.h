@@ -35,6 +35,8 @@ struct BattleTurn {
     std::vector<int> acted;
     /// Changes whenever the turn passes on, so that a late end of an earlier turn can be told.
     unsigned serial = 0;
+    /// The last monster has acted, and the player's turn has yet to start.
+    bool betweenRounds = false;
     /// An attack is under way, or the battle has not begun: no aim can start.
     bool locked = false;
     /// A touch moves the submarine instead of aiming.

@@ -317,7 +317,16 @@ private:
     void reportRoomResult(bool won);
     void resumeBattle(const char* tipKey);
 
+    // Turn flow
+    bool declareOutcome();
+    void tidyAfterTurn();
+    void endPlayerTurn();
+    void passTurnOn();
+    void beginRound();
+    void timeOut();
+
     // Guided animations
+    void setUpGuidedLevel();
     void lidaoDemomove();
     void Level1_monsterMove();
     void LevelAction_7_1_up();

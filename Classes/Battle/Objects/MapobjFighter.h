@@ -10,6 +10,7 @@
 namespace KXEngine {
 class KXParticleSystem;
 }
+class Bone;
 class SkillFighter;
 
 /// Everything on a battle map that neither fights nor flies: layout objects, pickups, usable items, the profit
@@ -18,8 +19,6 @@ class SkillFighter;
 /// The factories give an autoreleased object for the caller to add to the map layer, or null.
 class MapobjFighter : public CFighter {
 public:
-    using KXString = KXEngine::KXString;
-
     /// Which units a blast reaches.
     enum RangeType : int { Area = 0, Line = 1 };
 
@@ -40,9 +39,13 @@ public:
     /// A frame animation that plays for `seconds`, or once when that is 0.
     static MapobjFighter* createplistFighter(int id, int subId, engine::Point offset, float seconds, float fps);
 
+    /// Those of that type on the running map layer that are not consumed.
+    static std::vector<engine::Ref<MapobjFighter>> allOnMap(UnitType type);
+
     using CFighter::setPosition;
     void setPosition(const engine::Point& point) override;
     void draw() override;
+    void cleanup() override;
 
     /// Eaten, broken or removed: it reacts to nothing any more, although it may still be on the map layer.
     bool isConsumed() const { return m_consumed; }
@@ -56,6 +59,7 @@ public:
     /// Breaks the object, or takes the touched part off it. False when nothing broke.
     bool getBoneObj();
     void RemoveBone();
+    bool isOpenChest() const { return m_objectInfo.param3 == 1; }
     void setChest_Action();
     void Bomb_action();
     /// One turn of a rising block.
@@ -68,7 +72,7 @@ public:
     void setflow_Action();
     void setflowController_Action();
     void watervaler_action();
-    void movebox_action(float power, int facing, ArcSense arc);
+    void movebox_action(float power, Facing facing, ArcSense arc);
     int getFlowResistance(const engine::Point& point) const;
     /// Seats a flow zone on the highest floating box or monster in its column, or else at home.
     void UpdateFlowPos();
@@ -114,7 +118,7 @@ public:
     void setNoParticle(bool none) { m_noParticle = none; }
     /// What the shooter of a multi-shot gets back instead of the end of its attack.
     void setVariant(std::uint8_t variant) { m_variant = variant; }
-    int getSkillHurt(CFighter* unit) const;
+    int getSkillHurt(const CFighter* unit) const;
     /// Removes the blast and ends its attack.
     void skillEx();
 
@@ -131,19 +135,29 @@ public:
     void setPlistScale(float scale);
 
 private:
+    /// How a blast is drawn.
+    enum class Look { None = 0, Skeleton = 1, Layered = 2 };
     struct DamagePass;
 
-    static MapobjFighter* createOnMap(int type);
-    void showSkeleton(const KXString& file, const KXString& animation);
+    static constexpr float kFloatingFontSize = 12;
+    static constexpr int kPickupSortKey = 1000;
+    static constexpr float kPickupScale = 0.8f;
+    /// The bone that marks a skeleton as one that can be broken or pulled away.
+    static constexpr const char* kLooseBone = "yes";
+    /// An effect whose animation never reports its end is closed after this long.
+    static constexpr float kLongestEffectSeconds = 10;
+
+    static float toSeconds(int milliseconds) { return static_cast<float>(milliseconds) / 1000; }
+
+    static MapobjFighter* createOnMap(UnitType type);
+    bool showSkeleton(const KXString& file, const KXString& animation);
     void playSuffix(const char* suffix);
     void playThen(const KXString& animation, void (MapobjFighter::*atEnd)());
-    void queueCall(void (MapobjFighter::*member)());
     void queueMoveBy(float seconds, const engine::Point& offset);
-    void queueMoveTo(float seconds, const engine::Point& target);
-    void queueWait(float seconds);
     void hideBody();
-    void leaveMap();
-    void floatText(const char* key, float fontSize, bool thenLeave);
+    void pinSortKey(int key);
+    static void floatText(const char* key, float fontSize = kFloatingFontSize);
+    void announceAndLeave(const char* key);
 
     bool getboneOk();
     void openBoxEnd();
@@ -161,32 +175,31 @@ private:
     void delBoxobj(MapobjFighter* box);
 
     void showSparkle(int animationId, int tag);
+    void hideSparkle(KXAnimation* sparkle);
+    void playPickupSound();
     void removeInhalationItemObj();
     void EatupObjCall();
     void setGlodShow();
     void endGlodAutoMove();
 
+    void queueRise();
     void mapUseItemmoveCall2();
     void mapUseItemmoveCall3();
     void mapUseItemmoveDownCall();
     void showItemUsed(const char* name);
 
     CFighter* shooter() const;
-    bool hasSkeletonLook() const;
-    bool queueLayeredLook();
+    void queueLayeredLook();
     void playBlastSound();
-    bool freezeIfBattleOver();
     void onFrameCall();
-    void callonFrameCall();
-    void EndskillEx();
-    void strikeAtOnce();
+    void strike();
     void skill_Hurtattackobj();
-    void reach(CFighter* element, DamagePass& pass);
-    void hurt(CFighter* unit, DamagePass& pass);
+    void reach(CFighter& element, DamagePass& pass);
+    void hurt(CFighter& unit, DamagePass& pass);
     void heidongAttackobj();
     void addBrayMapobj(const engine::Point& point);
     void addMuoshuiMapobj(const engine::Point& point);
-    void passMineStateTo(MapobjFighter* heir);
+    void passMineStateTo(MapobjFighter& heir) const;
     void setBomb_action();
     void onBomFCall();
     void onBombFrameCall();
@@ -203,7 +216,7 @@ private:
 
     __MapObjInfo__ m_objectInfo;
     engine::Point m_homePos;
-    std::string m_hitBoneName;
+    engine::Ref<Bone> m_hitBone;
     bool m_valveReady = true;
     std::vector<engine::Ref<MapobjFighter>> m_attachedBoxes;
 
@@ -220,13 +233,15 @@ private:
     int m_shooterId = 0;
     int m_rangeType = Area;
     std::uint8_t m_variant = 0;
+    Look m_look = Look::None;
     bool m_animated = false;
     bool m_noParticle = false;
     bool m_blastDone = false;
-    bool m_hitUnit = false;
+    /// A burn or anchor that this blast has started ends the turn in its place.
+    bool m_turnHeld = false;
 
     int m_inkTurns = 0;
     unsigned m_loopSoundId = 0;
-    engine::Ref<KXEngine::KXParticleSystem> m_particle;
+    engine::Ref<KXParticleSystem> m_particle;
     float m_particleSecondsLeft = 0;
 };

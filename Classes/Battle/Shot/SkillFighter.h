@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-class CNBAction;
+class CNBActionBezierMove;
 class MapobjFighter;
 
 /// A torpedo or skill shot in flight. Each position that its flight gives it is tested against map objects, pickups
@@ -29,10 +29,10 @@ public:
     CFighter* shooter() const;
 
     /// The item effect that the shot carries.
-    void setSkillCombustion_bomb_action(int effect, int count, int value, int extra1, int extra2);
+    void setSkillCombustion_bomb_action(ItemEffect effect, int count, int value, int extra1, int extra2);
     /// The double and triple torpedo items select another look and that many blasts; a `blasts` above 0 overrules.
-    void setSkillLook_action(int selector, int blasts);
-    void setTrailAnimation(int animationId);
+    void setSkillLook_action(ItemEffect selector, int blasts = 0);
+    void setTrailAnimation(int animationId) { m_skill.Particleid = animationId; }
     /// Any variant but 0 is one of several shots: the shooter goes on with the next instead of ending the attack.
     void setVariant(std::uint8_t variant) { m_variant = variant; }
     /// A performance leaves no blast.
@@ -51,15 +51,17 @@ public:
     /// Ends the flight where the shot is.
     void removePr();
 
-    int getSkillHurt(CFighter* unit) const;
+    int getSkillHurt(const CFighter* unit) const;
+    /// Hurts the units within the skill's range, the more the closer they are.
+    void skill_Hurtattackobj();
 
     using CFighter::setPosition;
     void setPosition(const engine::Point& point) override;
+    void cleanup() override;
 
 private:
-    void initInfo(const __BombSkillInfo__& skill);
-    void flyAlong(const ShotCurve& curve, float steps, float power, bool reportsProgress);
-    void flyStraight(const engine::Point& target, float seconds);
+    void dress();
+    CNBActionBezierMove* flyAlong(const ShotCurve& curve, float steps, float power);
     void KillCall2();
     void bzCall(CNBAction* flight);
     void openSound();
@@ -67,22 +69,22 @@ private:
     void stopSound();
     void paopaoMove(const engine::Point& point);
 
-    bool hitMapObjects();
-    bool reactToKind(MapobjFighter* object);
+    engine::Rect hitBox();
+    bool hitMapObjects(const CFighter& attacker);
+    bool reactToKind(MapobjFighter& object);
     void flowCollision(int resistance);
     void flowCollisionCall();
     void getGoldattackobj();
-    CFighter* getByattackobj();
+    CFighter* getByattackobj() const;
     /// True when the unit was struck before.
     bool addbyattackobj(int id);
-    void strike(CFighter* unit, CFighter* attacker);
+    void strike(CFighter& unit, CFighter& attacker);
 
     void callremovePr();
     void endWithoutShooter();
     bool isTransfer() const;
-    void transfer(CFighter* attacker);
-    bool placeBlasts(CFighter* attacker);
-    void leaveMap();
+    void transfer(CFighter& attacker);
+    bool placeBlasts(CFighter& attacker);
 
     __BombSkillInfo__ m_skill;
     int m_shooterId = 0;
