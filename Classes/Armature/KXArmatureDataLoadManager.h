@@ -34,6 +34,8 @@ public:
     /// waits for the name the file stays, and unloading it falls to that listener.
     void removeArmatureData(const char* name);
     void removeAllArmatureData();
+    /// For the destructor of whoever showed the skeleton: unregisters it and unloads the name.
+    static void retireHolder(engine::Object* holder, const std::string& name);
 
     /// Each unloads the names noted for it, and drops all listeners.
     void removeAllMapArmatureData();
@@ -44,7 +46,7 @@ public:
 private:
     struct ArmatureDataCB {
         LoadProgressCallback callback;
-        /// Renewed by each registration, so that a report under way can tell whom it is meant for.
+        /// Renewed when it asks for another file, so that a report under way can tell whom it is meant for.
         std::uint64_t ticket = 0;
         std::set<std::string> awaitedNames;
     };
@@ -55,6 +57,7 @@ private:
     /// False when the name is not counted, or is still awaited.
     bool forgetCount(const std::string& name);
     bool unload(const std::string& name);
+    /// Gives the names that were unloaded.
     std::vector<std::string> unloadAll(std::set<std::string>& names);
 
     mutable std::mutex m_mutex;

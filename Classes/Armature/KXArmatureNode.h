@@ -35,6 +35,7 @@ public:
     /// The handler gets the node's tag, the type of the event and the name of the movement.
     void luaSetSelectorOnAnimationEvent(int handler) { m_luaOnMovementEvent.reset(handler); }
 
+    /// Centres the skeleton in the size that the node had until now.
     void setContentSize(const engine::Size& size) override;
     void onEnter() override;
     void onExit() override;
@@ -42,7 +43,6 @@ public:
 
 private:
     void scarmatureDataLoaded(float progress);
-    void leaveArmature();
     void animationEventCallback(Armature* armature, MovementEventType type, const char* movementName);
 
     engine::Ref<Armature> m_armature;

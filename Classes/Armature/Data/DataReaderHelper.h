@@ -13,7 +13,6 @@
 class DataReaderHelper : public engine::Object {
 public:
     static DataReaderHelper* sharedDataReaderHelper();
-    ~DataReaderHelper() override;
 
     /// A file that was asked for before is not read again: the current progress is reported at once. A file that is
     /// missing or damaged is reported like any other. `imagePath` and `plistPath` may name one more sheet to load.
@@ -41,6 +40,8 @@ private:
 
     DataReaderHelper() = default;
 
+    void startLoader();
+    void stopLoader();
     void readFiles();
     std::optional<std::string> waitForFile();
     static DataInfo addDataFromJsonCache(std::string_view text, const std::string& filePath);

@@ -17,6 +17,7 @@ public:
     const MovementBoneData* getMovementBoneData() const { return m_track; }
 
 private:
+    void blendIntoShiftedLoop();
     void updateHandler() override;
     void endSegment();
     void beginPass(int length, float percent);

@@ -49,7 +49,7 @@ public:
     void setIsAutoColse(bool autoClose) { m_autoClose = autoClose; }
 
     /// Until the skeleton is loaded, a square of 100 around the position, in map coordinates.
-    engine::Rect boundingBox();
+    engine::Rect boundingBox() const;
     /// The first bone with a collision polygon whose box meets the rectangle or holds the point, as of the last frame.
     Bone* getCurCollisionBone(const engine::Rect& rect) const;
     Bone* getCurCollisionBone(const engine::Point& point) const;

@@ -168,11 +168,11 @@ private:
     void updateAniGroup(float dt);
     void drawGroup(const engine::Size& size);
     void drawMainAnimation(const engine::Size& size);
-    void drawTitle(float heightOnMap, float heightOffMap);
+    void drawTitle(float aboveFeet, float aboveNodeBottom);
 
-    bool hasCells();
-    Cell cellAt(engine::Point position);
-    engine::Point centreOf(Cell cell);
+    bool hasCells() const;
+    Cell cellAt(engine::Point position) const;
+    engine::Point centreOf(Cell cell) const;
     bool isValidOfPos(engine::Point position);
     std::optional<Cell> getNearValidCell(Cell from, Cell to);
     bool findPath(Cell from, Cell to);

@@ -41,12 +41,16 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    /// Exits, and forgets those who listen to its events.
+    void leaveHolder();
     void update(float dt);
     /// During an update: whether the armature has been placed anew since the one before.
     bool getArmatureTransformDirty() const { return m_moved; }
 
     // Geometry
 
+    /// About its anchor, by half a turn round the y axis.
+    void setMirrored(bool mirrored) { setRotationY(mirrored ? 180 : 0); }
     engine::Affine nodeToParentTransform() const override;
     /// Around the displays that are shown, in the parent's space.
     engine::Rect boundingBox() const override;
@@ -58,8 +62,6 @@ public:
     /// Skins that follow one another with the same sheet and blend are drawn together.
     void visit() override;
     void draw() override;
-    engine::Blend getBlendFunc() const { return m_blend; }
-    void setBlendFunc(engine::Blend blend) { m_blend = blend; }
     /// A nested armature shares the atlases of the one that shows it.
     engine::QuadAtlas* getTexureAtlasWithTexture(engine::Texture* texture);
 
@@ -68,9 +70,10 @@ private:
 
     void loadData();
     void createEmptyData();
-    Bone* createBone(const BoneData& data, std::size_t depth);
+    void createBone(const BoneData& data, std::size_t depth);
     void takeFirstPose();
     void attachBone(Bone* bone, std::string_view parentName);
+    engine::Rect displayBounds() const;
     void drawChildren(SkinBatch& batch);
 
     std::string m_name;
@@ -83,8 +86,7 @@ private:
     /// From the corner of the content box to the skeleton's origin.
     engine::Point m_offsetPoint;
     engine::Affine m_updatedTransform;
-    bool m_moved = true;
+    bool m_moved = false;
 
-    engine::Blend m_blend;
     std::vector<engine::Ref<engine::QuadAtlas>> m_atlases;
 };

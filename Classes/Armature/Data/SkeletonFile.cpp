@@ -1,0 +1,221 @@
+#include "Armature/Data/SkeletonFile.h"
+
+#include "Armature/Data/DictionaryHelper.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+using namespace engine;
+using namespace DictionaryHelper;
+
+namespace {
+
+std::span<const Json> elementsOf(const Json& object, const char* key)
+{
+    const Json& array = getSubDictionary_json(object, key);
+    return array.IsArray() ? std::span<const Json>(array.Begin(), array.Size()) : std::span<const Json>();
+}
+
+/// The oldest files give each key frame a length instead of an id, so the track lacks the key at its end.
+void numberFrames(std::vector<FrameData>& frames)
+{
+    if (frames.empty())
+        return;
+    std::int64_t elapsed = 0;
+    for (FrameData& frame : frames) {
+        frame.frameId = static_cast<int>(elapsed);
+        elapsed += frame.duration;
+    }
+    FrameData closing;
+    closing.copy(frames.back());
+    closing.frameId = static_cast<int>(elapsed);
+    frames.push_back(std::move(closing));
+}
+
+/// Old files keep skews within -π..π, so a step of more than half a turn means a short one across the seam.
+void unwrapSkews(std::vector<FrameData>& frames)
+{
+    for (std::size_t later = frames.size(); later-- > 1;) {
+        for (const auto skew : {&BaseData::skewX, &BaseData::skewY}) {
+            const float step = frames[later].*skew - frames[later - 1].*skew;
+            if (std::abs(step) > kPi)
+                frames[later - 1].*skew += std::copysign(2 * kPi, step);
+        }
+    }
+}
+
+ContourData decodeContour(const Json& json)
+{
+    ContourData contour;
+    for (const Json& vertex : elementsOf(json, "vertex"))
+        contour.addVertex({getFloatValue_json(vertex, "x"), getFloatValue_json(vertex, "y")});
+    std::ranges::reverse(contour.vertices);
+    return contour;
+}
+
+Ref<TextureData> decodeTexture(const Json& json)
+{
+    auto texture = makeRef<TextureData>();
+    texture->name = getStringValue_json(json, "name");
+    texture->size = {getFloatValue_json(json, "width"), getFloatValue_json(json, "height")};
+    texture->pivot = {getFloatValue_json(json, "pX"), getFloatValue_json(json, "pY")};
+    for (const Json& contour : elementsOf(json, "contour_data"))
+        texture->addContourData(decodeContour(contour));
+    return texture;
+}
+
+/// Decodes what depends on the file's folder, scale or version.
+class Decoder {
+public:
+    Decoder(std::string folder, float contentScale) : m_folder(std::move(folder)), m_contentScale(contentScale) {}
+
+    /// The armature's version holds for everything decoded after it.
+    Ref<ArmatureData> armature(const Json& json)
+    {
+        auto data = makeRef<ArmatureData>();
+        data->name = getStringValue_json(json, "name");
+        m_version = data->dataVersion = getFloatValue_json(json, "version", DataVersion::kDefault);
+        for (const Json& entry : elementsOf(json, "bone_data"))
+            data->addBoneData(bone(entry));
+        return data;
+    }
+
+    Ref<AnimationData> animation(const Json& json) const
+    {
+        auto data = makeRef<AnimationData>();
+        data->name = getStringValue_json(json, "name");
+        for (const Json& entry : elementsOf(json, "mov_data"))
+            data->addMovement(movement(entry));
+        return data;
+    }
+
+private:
+    void readPlacement(const Json& json, float defaultSkew, BaseData& pose) const
+    {
+        pose.x = getFloatValue_json(json, "x") * m_contentScale;
+        pose.y = getFloatValue_json(json, "y") * m_contentScale;
+        pose.skewX = getFloatValue_json(json, "kX", defaultSkew);
+        pose.skewY = getFloatValue_json(json, "kY", defaultSkew);
+        pose.scaleX = getFloatValue_json(json, "cX", 1);
+        pose.scaleY = getFloatValue_json(json, "cY", 1);
+    }
+
+    void readPose(const Json& json, BaseData& pose) const
+    {
+        readPlacement(json, 0, pose);
+        pose.zOrder = getIntValue_json(json, "z");
+
+        const Json& color = getSubDictionary_json(json, "color");
+        pose.usesColor = m_version >= DataVersion::kColor && color.IsObject();
+        if (pose.usesColor) {
+            const auto channel = [&](const char* key) { return getIntValue_json(color, key, 255); };
+            pose.setColor({channel("r"), channel("g"), channel("b"), channel("a")});
+        }
+    }
+
+    Ref<BoneData> bone(const Json& json) const
+    {
+        auto data = makeRef<BoneData>();
+        readPose(json, *data);
+        data->name = getStringValue_json(json, "name");
+        data->parentName = getStringValue_json(json, "parent");
+        for (const Json& entry : elementsOf(json, "display_data"))
+            data->addDisplayData(display(entry));
+        return data;
+    }
+
+    DisplayData display(const Json& json) const
+    {
+        // Not 0: files that leave a skin's skews out were drawn to suit this.
+        constexpr float kDefaultSkinSkew = 1;
+
+        DisplayData data;
+        data.type = static_cast<DisplayType>(getIntValue_json(json, "displayType"));
+        if (data.type == DisplayType::Sprite || data.type == DisplayType::Armature)
+            data.name = getStringValue_json(json, "name");
+        else if (data.type == DisplayType::Particles)
+            data.name = m_folder + getStringValue_json(json, "plist");
+
+        const Json& skin = getSubDictionary_json(json, "skin_data", 0);
+        if (data.type == DisplayType::Sprite && skin.IsObject())
+            readPlacement(skin, kDefaultSkinSkew, data.skin);
+        return data;
+    }
+
+    MovementData movement(const Json& json) const
+    {
+        MovementData data;
+        data.name = getStringValue_json(json, "name");
+        data.loop = getBooleanValue_json(json, "lp", true);
+        data.duration = getIntValue_json(json, "dr");
+        data.durationTo = getIntValue_json(json, "to");
+        data.durationTween = getIntValue_json(json, "drTW");
+        data.tweenEasing = static_cast<TweenType>(getIntValue_json(json, "twE"));
+        if (checkObjectExist_json(json, "dr"))
+            data.scale = getFloatValue_json(json, "sc", 1);
+        for (const Json& entry : elementsOf(json, "mov_bone_data"))
+            data.addMovementBoneData(track(entry));
+        return data;
+    }
+
+    MovementBoneData track(const Json& json) const
+    {
+        MovementBoneData data;
+        data.name = getStringValue_json(json, "name");
+        data.delay = getFloatValue_json(json, "dl");
+        for (const Json& entry : elementsOf(json, "frame_data"))
+            data.addFrameData(frame(entry));
+        if (m_version < DataVersion::kUnwrappedSkews)
+            unwrapSkews(data.frames);
+        if (m_version < DataVersion::kRelativeFrames)
+            numberFrames(data.frames);
+        return data;
+    }
+
+    FrameData frame(const Json& json) const
+    {
+        FrameData data;
+        readPose(json, data);
+        data.tweenEasing = static_cast<TweenType>(getIntValue_json(json, "twE"));
+        data.displayIndex = getIntValue_json(json, "dI");
+        data.blend.source = getIntValue_json(json, "bd_src", Blend::kOne);
+        data.blend.destination = getIntValue_json(json, "bd_dst", Blend::kOneMinusSourceAlpha);
+        data.isTween = getBooleanValue_json(json, "tweenFrame", true);
+        data.event = getStringValue_json(json, "evt");
+        if (m_version < DataVersion::kRelativeFrames)
+            data.duration = getIntValue_json(json, "dr", 1);
+        else
+            data.frameId = getIntValue_json(json, "fi");
+        for (int i = 0; i < getArrayCount_json(json, "twEP"); ++i)
+            data.easingParams.push_back(getFloatValueFromArray_json(json, "twEP", i));
+        return data;
+    }
+
+    std::string m_folder;
+    float m_contentScale;
+    float m_version = 0;
+};
+
+} // namespace
+
+std::optional<SkeletonFile> decodeSkeletonFile(std::string_view json, const std::string& folder)
+{
+    rapidjson::Document root;
+    if (root.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size()).HasParseError())
+        return std::nullopt;
+
+    Decoder decoder(folder, getFloatValue_json(root, "content_scale", 1));
+    SkeletonFile file;
+    for (const Json& entry : elementsOf(root, "armature_data"))
+        file.armatures.push_back(decoder.armature(entry));
+    for (const Json& entry : elementsOf(root, "animation_data"))
+        file.animations.push_back(decoder.animation(entry));
+    for (const Json& entry : elementsOf(root, "texture_data"))
+        file.textures.push_back(decodeTexture(entry));
+    for (int i = 0; const char* sheet = getStringValueFromArray_json(root, "config_file_path", i, nullptr); ++i)
+        file.sheets.push_back(folder + DisplayData::changeDisplayToTexture(sheet));
+    return file;
+}
