@@ -12,8 +12,7 @@
 namespace KXEngine {
 
 /// A string of bytes. It is a plain value, and also a counted object so that scripts can be handed one; a copy has a
-/// count of its own. A null text reads as "", and indexes and counts are clamped. See docs/scripting.md for the rarer
-/// members.
+/// count of its own. A null text reads as "", and indexes and counts are clamped.
 class KXString : public engine::Object {
 public:
     /// A missing index reads as "" through operator[].
@@ -47,6 +46,8 @@ public:
 
     const std::string& str() const { return m_text; }
     const char* getData() const { return m_text.c_str(); }
+    explicit operator std::string() const { return m_text; }
+    explicit operator const char*() const { return getData(); }
     char* getDataBuf() { return m_text.data(); }
     int length() const { return static_cast<int>(m_text.size()); }
     bool isEmpty() const { return m_text.empty(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Object.h"
+#include "Engine/Script/Lua.h"
 
 #include <type_traits>
 #include <utility>
@@ -32,6 +33,7 @@ public:
                 instance->release();
             }
         } else {
+            lua::forgetRecord(instance);
             delete instance;
         }
     }

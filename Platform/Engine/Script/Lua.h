@@ -43,4 +43,8 @@ void releaseHandler(int id);
 int callHandler(int id, std::initializer_list<Argument> arguments);
 std::size_t handlerCount();
 
+/// Call before freeing something that is no Object but that scripts got a pointer to: their handles then raise an
+/// error in place of dangling. Objects see to this themselves.
+void forgetRecord(const void* record);
+
 } // namespace engine::lua
