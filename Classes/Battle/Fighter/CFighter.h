@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Armature/KXArmatureRole.h"
 #include "Armature/Playback/MovementEvent.h"
+#include "Armature/Role/KXArmatureRole.h"
 #include "Battle/Fighter/Actions/CNBAction.h"
 #include "Battle/Fighter/FighterRecords.h"
 #include "Battle/Shot/ShotPath.h"
@@ -242,7 +242,7 @@ public:
     /// The events of the banner's first and second armature.
     void jujiEffectEnd2(Armature* armature, MovementEventType event, const char* movement);
     void jujiEffectEnd(Armature* armature, MovementEventType event, const char* movement);
-    void setjuejiEffcect(const KXString& name) { m_currentTorpedo.bombSkill.extraText2 = name; }
+    void setjuejiEffcect(const KXString& name) { m_currentTorpedo.bombSkill.bannerName = name; }
     void showSPxuliBuf();
 
     // Moves (FighterMove.cpp)
