@@ -5,6 +5,7 @@
 #include "KX/KXAnimation.h"
 
 #include <map>
+#include <set>
 
 namespace KXEngine {
 
@@ -31,6 +32,7 @@ private:
     const Sheet* findSheet(const std::string& name);
 
     std::map<std::string, Sheet> m_sheets;
+    std::set<std::string> m_reportedMissing;
 };
 
 } // namespace KXEngine

@@ -67,9 +67,11 @@ public:
     const char* getBuffer() const { return m_bytes.c_str(); }
     unsigned getSize() const { return static_cast<unsigned>(m_bytes.size()); }
     std::size_t remaining() const { return m_bytes.size() - m_position; }
-    bool hasFailed() const { return m_failed; }
+    bool hasFailed() const { return m_readFailed || m_overflowed; }
+    /// Whether a value was dropped, so that the content is not what the writer meant.
+    bool hasOverflowed() const { return m_overflowed; }
 
-    /// Reading starts again from the first byte, and the failure mark is cleared.
+    /// Reading starts again from the first byte, and failed reads are forgotten.
     void rewind();
     void clear();
 
@@ -93,7 +95,8 @@ private:
     std::string m_bytes;
     std::size_t m_capacity;
     std::size_t m_position = 0;
-    bool m_failed = false;
+    bool m_readFailed = false;
+    bool m_overflowed = false;
 };
 
 } // namespace KXEngine

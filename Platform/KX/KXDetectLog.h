@@ -12,7 +12,7 @@ class KXDetectLog {
 public:
     static KXDetectLog* getSingleton();
 
-    /// Logs the line at once, after the trace scopes that are open, and keeps it until popLog().
+    /// Logs the line at once, after the innermost trace scope and the lines still open, and keeps it until popLog().
     void pushLog(const KXString& line);
     void popLog();
 };
