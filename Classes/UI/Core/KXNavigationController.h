@@ -3,6 +3,7 @@
 #include "Engine/Actions/Action.h"
 #include "UI/Core/KXWindowController.h"
 
+#include <functional>
 #include <vector>
 
 namespace KXEngine {
@@ -27,7 +28,6 @@ public:
     static constexpr float kAnimationSeconds = 0.2f;
 
     explicit KXNavigationController(KXBaseScene* scene) : m_scene(scene) {}
-    ~KXNavigationController() override;
 
     /// Whether pushed windows announce themselves with a sound.
     static void setMusicEnable(bool enabled) { m_bMusciEnable = enabled; }

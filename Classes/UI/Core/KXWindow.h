@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Core/Picture.h"
+#include "KX/KXTile.h"
 #include "UI/Core/WidgetSkin.h"
 #include "UI/Widgets/KXButton.h"
 
@@ -70,7 +70,7 @@ public:
 
 private:
     void onCloseClicked();
-    engine::Point titleOrigin() const;
+    void showTitle(const Picture& picture, engine::Color color);
 
     bool m_closesOnOutsideTouch = true;
     bool m_frameVisible = true;
@@ -81,8 +81,7 @@ private:
     engine::LuaHandler m_luaOnClose;
     engine::LuaHandler m_luaOnTouched;
     engine::Ref<KXButton> m_closeButton;
-    Picture m_title;
-    engine::Color m_titleColor = engine::Color::white();
+    KXTile m_title;
     WidgetSkin m_frame;
     engine::Ref<KXWindowController> m_leavingController;
 };

@@ -2,8 +2,6 @@
 
 #include "UI/Core/KXWindow.h"
 
-#include <functional>
-
 namespace KXEngine {
 
 class KXNavigationController;

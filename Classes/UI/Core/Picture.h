@@ -9,7 +9,7 @@ namespace KXEngine {
 /// One that could not be loaded or rendered is empty: it has no size and draws nothing.
 class Picture {
 public:
-    enum class Flip { None, Vertical, Horizontal };
+    enum Flip : unsigned { kNoFlip = 0, kFlipVertically = 1, kFlipHorizontally = 2 };
 
     Picture() = default;
     explicit Picture(engine::Texture* texture);
@@ -26,10 +26,11 @@ public:
 
     explicit operator bool() const { return m_texture != nullptr; }
     engine::Texture* texture() const { return m_texture; }
+    const engine::Rect& pixelRect() const { return m_pixels; }
     const engine::Size& size() const { return m_size; }
 
     /// `tint` multiplies the premultiplied pixels as it stands.
-    void draw(engine::Point lowerLeft, engine::Color tint = engine::Color::white(), Flip flip = Flip::None) const;
+    void draw(engine::Point lowerLeft, engine::Color tint = engine::Color::white(), unsigned flips = kNoFlip) const;
 
 private:
     engine::Ref<engine::Texture> m_texture;

@@ -19,7 +19,8 @@ public:
     void insertItemAtIndex(KXNode* item, unsigned index);
     void removeItem(KXNode* item);
     void removeItemAtIndex(unsigned index);
-    void removeAllItems();
+    void removeAllItems() { removeAllChildrenWithCleanup(true); }
+    void removeAllChildrenWithCleanup(bool cleanup = true) override;
     unsigned itemCount() const { return static_cast<unsigned>(m_items.size()); }
     const std::vector<engine::Ref<KXNode>>& getItems() const { return m_items; }
 

@@ -19,7 +19,7 @@ public:
     KXScrollBox();
 
     static KXScrollBox* boxWithWidthHeight(unsigned width, unsigned height);
-    /// Fails when called again.
+    /// Called again, it resizes the box and puts it back at the origin.
     virtual bool initWithWidthHeight(unsigned width, unsigned height);
     const KXRuntimeClass* getRuntimeClass() const override { return &classKXScrollBox; }
 

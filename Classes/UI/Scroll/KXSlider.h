@@ -1,7 +1,7 @@
 #pragma once
 
+#include "KX/KXTile.h"
 #include "UI/Core/KXNode.h"
-#include "UI/Core/Picture.h"
 
 namespace KXEngine {
 
@@ -26,12 +26,13 @@ public:
 
 private:
     bool isHorizontal() const { return m_type == SliderType::Horizontal; }
+    bool hasAllPieces() const;
     void stepResize(float elapsed);
 
     SliderType m_type = SliderType::Vertical;
-    Picture m_startCap;
-    Picture m_middle;
-    Picture m_endCap;
+    KXTile m_startCap;
+    KXTile m_middle;
+    KXTile m_endCap;
     int m_lengthToLose = 0;
     float m_resizeSecondsLeft = 0;
 };

@@ -60,6 +60,7 @@ private:
     void inputBegan() override;
     void inputEnded() override;
 
+    void noteLength() const;
     bool isRefused(const Typed& typed);
     /// Gives the x at which the text ends.
     float drawText() const;

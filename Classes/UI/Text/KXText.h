@@ -8,6 +8,7 @@
 namespace KXEngine {
 
 class KXButton;
+class KXImage;
 class KXTextBox;
 
 extern const KXRuntimeClass classKXText;
@@ -67,10 +68,12 @@ private:
     void inputBegan() override;
     void inputEnded() override;
 
+    void setFormat(unsigned width, float fontSize);
     void breakRow();
     /// Wraps if need be, and gives the top left corner of the room taken.
     engine::Point advance(engine::Size size);
     void placeWidget(KXNode& widget, engine::Size size);
+    void placeImage(KXImage* image, float scale);
     void placeButton(KXButton& button, const void* data, unsigned size);
     void resetFlow();
     void onButtonClicked(KXButton* button);

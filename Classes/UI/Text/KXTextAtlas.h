@@ -1,25 +1,24 @@
 #pragma once
 
-#include "Engine/Graphics/Font.h"
 #include "Engine/Graphics/QuadAtlas.h"
-#include "KX/KXEngine.h"
+#include "KX/KXTexture2D.h"
 
 namespace KXEngine {
 
 /// One run of a text flow: its glyphs, rendered into one texture, and the quads of those placed so far.
 class KXTextAtlas : public engine::Object {
 public:
-    using Glyph = engine::font::GlyphRun::Cell;
+    using Glyph = KXTexture2D::Glyph;
 
-    KXTextAtlas(std::string_view text, float fontSize);
+    KXTextAtlas(const char* text, float fontSize);
 
     /// One for each character; none when nothing could be rendered.
-    const std::vector<Glyph>& glyphs() const { return m_run.cells; }
+    const std::vector<Glyph>& glyphs() const { return m_run.getGlyphs(); }
     void place(const Glyph& glyph, const engine::Rect& destination, engine::Color color);
     void draw() const { m_quads.draw(); }
 
 private:
-    engine::font::GlyphRun m_run;
+    KXTexture2D m_run;
     engine::QuadAtlas m_quads;
 };
 

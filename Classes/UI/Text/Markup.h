@@ -26,10 +26,9 @@ struct stringObj {
     std::string name() const;
     /// Cuts a long name between two characters.
     void setName(std::string_view name);
-    /// Whether value A names an operation of the server's link command.
-    bool carriesCommand() const { return valueA / 1000 == kLinkCommand; }
-
-    static constexpr int kLinkCommand = 1145;
+    /// Whether a click sends the server's link command, with the operation that value A names.
+    bool carriesCommand() const;
+    int commandOperation() const;
 };
 static_assert(sizeof(stringObj) == 152);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Core/KXNode.h"
+#include "UI/Widgets/KXDragNode.h"
 
 /// Rows of markup, separated by "_", set out in columns. The rows are panels with the tags 0, 1, 2...
 class ParsedNode : public KXNode {
@@ -14,8 +14,11 @@ public:
     void adjustUI();
 
 private:
+    static void frame(KXDragNode& row, float cellWidth);
+    KXDragNode* rowAt(int index);
+    float heightOfLine(const KXNode& row) const;
+
     int m_columns = 1;
-    int m_cellWidth = 0;
-    int m_rowHeight = 0;
+    engine::Size m_cell;
     bool m_framed = false;
 };

@@ -11,7 +11,11 @@ extern const KXRuntimeClass classKXImage;
 /// Paths are resolved ones, and rectangles are in points from the image's top left.
 class KXImage : public KXNode {
 public:
-    enum Transform : unsigned { kUpright = 0, kFlippedVertically = 1, kFlippedHorizontally = 2 };
+    enum Transform : unsigned {
+        kUpright = Picture::kNoFlip,
+        kFlippedVertically = Picture::kFlipVertically,
+        kFlippedHorizontally = Picture::kFlipHorizontally,
+    };
 
     static KXImage* imageWithFile(const char* path);
     static KXImage* imageWithFile(const char* path, const engine::Rect& rect);
