@@ -83,16 +83,16 @@ public:
     const Dungeon* getDungeon(int index) const;
     int getcopygamenum() const { return static_cast<int>(m_dungeons.size()); }
     int getcopylistConst() const { return m_dungeonListCost; }
-    int getcopyListid(int index) const;
+    int getcopyListid(int index) const { return dungeonAt(index).id; }
     /// -1 outside the list, like getcopyListMapid().
-    int getcopyListMapLevel(int index) const;
-    int getcopyListMapid(int index) const;
+    int getcopyListMapLevel(int index) const { return dungeonAt(index).level; }
+    int getcopyListMapid(int index) const { return dungeonAt(index).map.id; }
     /// The stars earned in all dungeons.
     int getAllcopyListMapLevel() const;
-    const char* getcopyListName(int index) const;
-    const char* getcopyListdes(int index) const;
-    int getcopyListConst(int index) const;
-    int getMapIcon(int index) const;
+    const char* getcopyListName(int index) const { return dungeonAt(index).mapTemplate.name.getData(); }
+    const char* getcopyListdes(int index) const { return dungeonAt(index).mapTemplate.des.getData(); }
+    int getcopyListConst(int index) const { return dungeonAt(index).mapTemplate.listConst; }
+    int getMapIcon(int index) const { return dungeonAt(index).mapTemplate.icon; }
 
     // The last reward. Entries that it does not have read as -1.
 
@@ -176,9 +176,12 @@ private:
     void removeItem(const Item* item);
     void onMsgDropItem(KXDataTransStream& stream);
 
+    static void reloadShopOffers();
     void readPreparation(Message& message);
     void applyPreparation(Message& message, std::initializer_list<const char*> scriptCalls);
 
+    /// A stand-in outside the list.
+    const Dungeon& dungeonAt(int index) const;
     static Reward entryAt(const std::vector<Reward>& entries, int index);
     void readReward(Message& message);
     void openRewardWindow();

@@ -85,3 +85,6 @@ private:
     sturelolev m_lastLevel;
     __SsubmarineData__ m_lastSubmarine;
 };
+
+/// Reads the fourteen columns with which a submarine model begins.
+void readSubmarineColumns(const TableRow& row, __SsubmarineData__& submarine);

@@ -16,7 +16,7 @@ public:
     ~GameNetReceive() override;
 
     static GameNetReceive* getInstance() { return getSingleton(); }
-    static void purgeInstance() { purgeSingleton(); }
+    static void purgeInstance();
 
     /// Registers for every id that the client knows.
     void initNetReceive();
@@ -75,7 +75,7 @@ public:
     void CreateRoleSuccess(int) {}
 
 private:
-    /// Each is false when the message is not one of its own.
+    // Each is false when the message is not one of its own.
     bool handleLogin(MessageId id);
     bool handlePlayer(MessageId id);
     static bool handleItems(MessageId id, WSTransData* message);

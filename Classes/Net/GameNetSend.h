@@ -55,8 +55,10 @@ public:
     /// 0 before there is a server list.
     int getGameServerId() const;
 
-    /// 0 for the account server's own login; 1 and 2 are platform logins.
+    enum : int { kOwnLogin = 0, kPlatformAccountLogin = 1, kPaymentCheckedLogin = 2 };
     int getLoginPlatformType() const;
+    /// Has the platform open its own login window.
+    void startPlatformLogin(const std::string& text);
     void SDKOnLogout();
 
     /// The dotted address of the account server and the HTTP service.
@@ -159,8 +161,10 @@ private:
     }
 
     void beginPoll(engine::Selector poll);
-    /// One turn of a poll. True when the connection stands; the poll is unscheduled once it has an outcome.
-    bool pollConnection(engine::Selector poll, float elapsed, float giveUpSeconds, const std::string& host, int port);
+    enum class PollResult { Waiting, Connected, Failed, TimedOut };
+    /// One turn of a poll, which is unscheduled once it has an outcome.
+    PollResult pollConnection(engine::Selector poll, float elapsed, float giveUpSeconds, const std::string& host,
+                              int port);
     void pollVersionCheck(float elapsed);
     void pollAccountLogin(float elapsed);
     void pollGameLogin(float elapsed);

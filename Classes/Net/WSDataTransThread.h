@@ -43,6 +43,7 @@ public:
 private:
     void run(const std::stop_token& stop);
     void receive(const std::stop_token& stop);
+    /// Ends the receive loop, if there is one, without reporting that as a loss.
     void awaitEnd();
 
     WSSocket m_link;

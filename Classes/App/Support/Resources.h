@@ -5,6 +5,7 @@
 #include "KX/KXString.h"
 
 #include <string>
+#include <vector>
 
 // Every resource is found by one rule: below "common/UIResource_HD/", below "common/", then by its bare name.
 // Shipped images end in ".pn" and ".jp", so a name that holds ".png" or ".jpg" first loses its last letter.
@@ -21,6 +22,9 @@ inline KXString* _RES(const char* /*unused*/, const char* name)
 std::string resourcePath(const std::string& name);
 /// The same again without the log line, for files that need not exist.
 std::string optionalResourcePath(const std::string& name);
+
+/// The lines of the file at a full path, each cut to 1,024 bytes; none when it is missing.
+std::vector<std::string> readLines(const std::string& path);
 
 /// The writable root, ending in "/".
 const char* getFileRES();
