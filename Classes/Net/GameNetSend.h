@@ -63,6 +63,8 @@ public:
 
     /// The dotted address of the account server and the HTTP service.
     const std::string& getHost() const { return m_host; }
+    /// The same for other threads, which must not make the sender; the configured host until there is one.
+    static std::string hostFromAnyThread();
     /// Switch to the first and the second alternative address.
     void setlinkstr();
     void setlinkstr2();

@@ -49,12 +49,33 @@ jvalue toJava(JNIEnv* env, const Value& value)
     return result;
 }
 
+/// Null without a VM, and on a thread that it does not know.
+JNIEnv* currentEnvironment()
+{
+    JavaVM* vm = virtualMachine;
+    void* env = nullptr;
+    return vm && vm->GetEnv(&env, JNI_VERSION_1_4) == JNI_OK ? static_cast<JNIEnv*>(env) : nullptr;
+}
+
+/// The method is null when it is missing.
+std::pair<jclass, jmethodID> lookUp(JNIEnv* env, const Method& method)
+{
+    const jclass owner = env->FindClass(method.classPath);
+    const jmethodID id = owner ? env->GetStaticMethodID(owner, method.name, method.signature) : nullptr;
+    return {owner, clearException(env) ? nullptr : id};
+}
+
+const Answer* findAnswer(const Method& method)
+{
+    const auto answer = answers().find({method.classPath, method.name});
+    return answer != answers().end() && answer->second ? &answer->second : nullptr;
+}
+
 std::optional<Value> invokeInVirtualMachine(JNIEnv* env, const Method& method, const Arguments& arguments)
 {
     const LocalFrame frame(env, arguments.size() + 2);
-    const jclass owner = env->FindClass(method.classPath);
-    const jmethodID id = owner ? env->GetStaticMethodID(owner, method.name, method.signature) : nullptr;
-    if (clearException(env) || !id)
+    const auto [owner, id] = lookUp(env, method);
+    if (!id)
         return std::nullopt;
 
     std::vector<jvalue> values;
@@ -84,18 +105,21 @@ std::optional<Value> invokeInVirtualMachine(JNIEnv* env, const Method& method, c
 
 } // namespace
 
+bool exists(const Method& method)
+{
+    if (JNIEnv* env = currentEnvironment()) {
+        const LocalFrame frame(env, 1);
+        return lookUp(env, method).second != nullptr;
+    }
+    return findAnswer(method) != nullptr;
+}
+
 std::optional<Value> invoke(const Method& method, const Arguments& arguments)
 {
-    if (JavaVM* vm = virtualMachine) {
-        void* env = nullptr;
-        if (vm->GetEnv(&env, JNI_VERSION_1_4) != JNI_OK)
-            return std::nullopt;
-        return invokeInVirtualMachine(static_cast<JNIEnv*>(env), method, arguments);
-    }
-    const auto answer = answers().find({method.classPath, method.name});
-    if (answer == answers().end() || !answer->second)
-        return std::nullopt;
-    return answer->second(arguments);
+    if (JNIEnv* env = currentEnvironment())
+        return invokeInVirtualMachine(env, method, arguments);
+    const Answer* answer = findAnswer(method);
+    return answer ? std::optional((*answer)(arguments)) : std::nullopt;
 }
 
 void setAnswer(const std::string& classPath, const std::string& name, Answer answer)

@@ -21,6 +21,7 @@ struct Method {
 using Value = std::variant<std::monostate, int, float, std::string>;
 using Arguments = std::vector<Value>;
 
+bool exists(const Method& method);
 /// Looks the method up and calls it. Empty when it is missing or throws.
 std::optional<Value> invoke(const Method& method, const Arguments& arguments = {});
 
