@@ -7,14 +7,14 @@
 UiTest::UiTest()
 {
     engine::director().runScene(KXBaseScene::scene());
-    runLua(R"(
+    runLua(R"lua(
         recordedCalls = {}
         function recorder(name, result)
             return function(...)
                 table.insert(recordedCalls, name .. "(" .. table.concat({...}, ",") .. ")")
                 return result
             end
-        end)");
+        end)lua");
 }
 
 int UiTest::recordingHandler(const std::string& name, int result)
