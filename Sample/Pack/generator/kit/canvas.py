@@ -110,6 +110,15 @@ class Canvas:
         return self.at(self.width / 2, self.height / 2, scale, turn)
 
     @contextmanager
+    def shrunk(self, factor):
+        """Within, the canvas seems `factor` times as large."""
+        size = self.width, self.height
+        self.width, self.height = self.width * factor, self.height * factor
+        with self.at(scale=1 / factor):
+            yield
+        self.width, self.height = size
+
+    @contextmanager
     def inside(self, path):
         self.context.save()
         self._trace(path)
