@@ -46,12 +46,13 @@ KXAnimation* KXAnimationFactory::generateAnimationByIndex(int index, int sub)
 
 void KXAnimationFactory::forceRemoveUnusedAnimation()
 {
-    for (const auto& [name, sheet] : m_sheets) {
-        const Texture* texture = textureCache().find(sheet.imagePath);
-        if (texture && texture->referenceCount() == 1)
-            textureCache().remove(texture);
-    }
-    m_sheets.clear();
+    std::erase_if(m_sheets, [](const auto& entry) {
+        const Texture* texture = textureCache().find(entry.second.imagePath);
+        if (texture && texture->referenceCount() > 1)
+            return false;
+        textureCache().remove(entry.second.imagePath);
+        return true;
+    });
 }
 
 KXAnimation* KXAnimationFactory::generate(const char* folder, int file, int key, EnumFrameAnchor anchor)

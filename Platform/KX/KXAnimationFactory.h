@@ -19,7 +19,7 @@ public:
     KXAnimation* generateAnimationById(int id, int sub);
     KXAnimation* generateAnimationByIndex(int index, int sub);
 
-    /// Forgets the lists read so far, and drops their images where no animation shows them any more.
+    /// Drops the lists and images that no animation shows any more.
     void forceRemoveUnusedAnimation();
 
 private:

@@ -193,7 +193,8 @@ void pushOwned(lua_State* lua, const Target& target, Disposer disposer, bool col
 void pushPart(lua_State* lua, void* part, const char* type, int ownerIndex)
 {
     lua_pushvalue(lua, ownerIndex);
-    pushNewHandle(lua, {part, nullptr, type}).owner = handleAt(lua, -2);
+    const Handle* owner = handleAt(lua, -1);
+    pushNewHandle(lua, {part, nullptr, type}).owner = owner;
 
     // The table where tolua++ keeps a script's own fields also holds the owner.
     lua_createtable(lua, 0, 1);
