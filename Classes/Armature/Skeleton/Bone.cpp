@@ -91,7 +91,8 @@ void Bone::updateZOrder()
 void Bone::updateColor()
 {
     if (Node* node = getDisplayRenderNode()) {
-        const Color color = displayedTint() * m_tweenData.getColor();
+        // The armature's tint reaches the display through its parent link.
+        const Color color = m_tweenData.getColor();
         node->setTint(color);
         node->setOpacity(color.a);
     }
