@@ -3,6 +3,7 @@
 from functools import partial
 
 from ..kit import palette as p
+from ..kit.canvas import scaled
 from ..kit.shapes import arc, box, circle, ellipse, line, polygon, star
 from . import monsters, props
 
@@ -55,9 +56,11 @@ def warp(c):
 
 
 def pearl(c):
-    c.solid("M -25 2 C -30 -30 30 -30 25 2 Z", p.PINK.dark(0.2), 2)
-    c.solid("M -26 4 Q 0 10 26 4 C 22 28 -22 28 -26 4 Z", p.PINK, 2)
-    c.solid(circle(0, 0, 11), p.WHITE, 1.5)
+    for turn in (-56, 56, -28, 28, 0):
+        with c.at(0, 16, turn=turn):
+            c.solid("M 0 0 L -8 -29 Q 0 -43 8 -29 Z", p.PINK, 1.5)
+    c.solid(ellipse(0, 18, 21, 6), p.PINK.dark(0.2), 1.5)
+    c.solid(circle(0, 9, 10), p.WHITE, 1.5)
 
 
 def cog(c):
@@ -70,11 +73,6 @@ def sonar(c):
     c.fill(arc(0, 0, 22, -90, -20) + "L 0 0 Z", p.LIME.fade(0.6))
     c.stroke(circle(0, 0, 21) + circle(0, 0, 11) + line((0, 0), (20, -8)), p.LIME, 1.5)
     c.fill(circle(8, -13, 3), p.CORAL)
-
-
-def small_mine(c):
-    with c.at(scale=0.55):
-        props.mine(c)
 
 
 def blast(c, color=p.ORANGE):
@@ -108,12 +106,12 @@ EMBLEMS = {
     30003: (p.GOLD, partial(special, mark=props.bolt)),
     30004: (p.GOLD, partial(special, mark=ghost)),
     30005: (p.GOLD, partial(special, mark=drill)),
-    30006: (p.GOLD, partial(special, mark=small_mine)),
+    30006: (p.GOLD, partial(special, mark=scaled(props.mine, 0.55))),
     40001: (p.LAGOON, pearl),
     40002: (p.WOOD, cog),
     150001: (p.CORAL, partial(marked_torpedo, mark=props.flame)),
     150002: (p.ORANGE, partial(marked_torpedo, mark=drill)),
-    150003: (p.LAGOON, partial(marked_torpedo, mark=small_mine)),
+    150003: (p.LAGOON, partial(marked_torpedo, mark=scaled(props.mine, 0.55))),
     150004: (p.SLATE, partial(marked_torpedo, mark=ghost)),
     150005: (p.SEA, partial(marked_torpedo, mark=props.anchor)),
     150006: (p.PINK, partial(marked_torpedo, mark=props.ink_cloud)),

@@ -76,3 +76,42 @@ def speech_bubble(c, face=p.FOAM, tail_at=0.5):
     outline = box(3, 3, c.width - 6, foot - 3, 18) + polygon((x + 12, foot - 2), (x, c.height - 3), (x - 12, foot - 2))
     c.stroke(outline, p.INK, 5)
     c.fill(outline, vertical(0, c.height, face, face.mix(p.LAGOON, 0.2)))
+
+
+def figure(c, draw, scale=1, turn=0, down=0):
+    """A figure in the middle of the canvas."""
+    with c.at(c.width / 2, c.height / 2 + down, scale, turn):
+        draw(c)
+
+
+def emblem_button(c, color, emblem, words):
+    """A round button with a word across its foot."""
+    round_button(c, color)
+    figure(c, emblem, c.width / 104, down=-c.height * 0.07)
+    c.text(words, c.width / 2, c.height * 0.8, c.height * 0.2, fit=c.width - 8)
+
+
+def strip(c, drawings, size):
+    """Square cells side by side, from figures that are `size` across."""
+    for i, draw in enumerate(drawings):
+        with c.at((i + 0.5) * c.height, c.height / 2, c.height / size):
+            draw(c)
+
+
+def tab(c, face, rim):
+    plate(c, box(3, 3, c.width - 6, c.height + 20, 14), face, rim, 2)
+
+
+def dot(c, color):
+    c.solid(circle(c.width / 2, c.height / 2, c.width / 2 - 2), color, 1.5)
+
+
+def ribbon(c, words, color, size):
+    half, height = len(words) * size * 0.33 + size * 0.8, size * 1.5
+    for side in (-1, 1):
+        c.solid(polygon((side * (half - 10), -height * 0.3), (side * (half + size * 1.2), -height * 0.3),
+                        (side * (half + size * 0.75), height * 0.18), (side * (half + size * 1.2), height * 0.66),
+                        (side * (half - 10), height * 0.66)), color.dark(0.3))
+    c.solid(box(-half, -height / 2, 2 * half, height, 8), color, 3)
+    c.stroke(box(5 - half, 5 - height / 2, 2 * half - 10, height - 10, 5), p.WHITE.fade(0.35), 1.5)
+    c.text(words, 0, 0, size)

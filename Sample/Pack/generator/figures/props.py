@@ -9,8 +9,8 @@ from ..kit.shapes import arc, box, circle, ellipse, line, lump, polar, polygon, 
 
 def bubble(c, radius=12):
     c.fill(circle(0, 0, radius), radial(0, 0, radius, p.FOAM.fade(0.05), p.FOAM.fade(0.1), p.AQUA.fade(0.45)))
-    c.stroke(circle(0, 0, radius), p.FOAM.fade(0.8), max(1, radius / 12))
-    c.stroke(arc(0, 0, radius * 0.65, 195, 260), p.WHITE, max(1, radius / 7))
+    c.stroke(circle(0, 0, radius), p.FOAM.fade(0.8), min(3, 0.6 + radius / 16))
+    c.stroke(arc(0, 0, radius * 0.76, 195, 255), p.WHITE, min(5, 0.6 + radius / 9))
 
 
 def sparkle(c, radius=16, color=p.GOLD):

@@ -113,7 +113,7 @@ class Canvas:
     def shrunk(self, factor):
         """Within, the canvas seems `factor` times as large."""
         size = self.width, self.height
-        self.width, self.height = self.width * factor, self.height * factor
+        self.width, self.height = round(self.width * factor), round(self.height * factor)
         with self.at(scale=1 / factor):
             yield
         self.width, self.height = size
@@ -184,3 +184,11 @@ def render_cropped(draw, *arguments):
     with canvas.at(-left, -top):
         draw(canvas, *arguments)
     return canvas.picture(), left, top
+
+
+def scaled(draw, scale):
+    """The same figure at another size."""
+    def draw_scaled(c):
+        with c.at(scale=scale):
+            draw(c)
+    return draw_scaled

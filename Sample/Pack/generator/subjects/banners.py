@@ -3,24 +3,14 @@
 from functools import partial
 
 from ..figures import items, monsters, props, submarines
+from ..figures.panels import ribbon
 from ..kit import palette as p
-from ..kit.canvas import linear, vertical
+from ..kit.canvas import linear, scaled, vertical
 from ..kit.motion import come_and_go, during, ease_out, overshoot, wave
-from ..kit.shapes import box, polar, polygon
+from ..kit.shapes import box, polar
 from ..kit.skeleton import IN_WIDGET, Movement, Part, Pose, draw_at_rest, write_skeleton
 
 BAND_STRETCH = 48
-
-
-def ribbon(c, words, color, size):
-    half, height = len(words) * size * 0.33 + size * 0.8, size * 1.5
-    for side in (-1, 1):
-        c.solid(polygon((side * (half - 10), -height * 0.3), (side * (half + size * 1.2), -height * 0.3),
-                        (side * (half + size * 0.75), height * 0.18), (side * (half + size * 1.2), height * 0.66),
-                        (side * (half - 10), height * 0.66)), color.dark(0.3))
-    c.solid(box(-half, -height / 2, 2 * half, height, 8), color, 3)
-    c.stroke(box(5 - half, 5 - height / 2, 2 * half - 10, height - 10, 5), p.WHITE.fade(0.35), 1.5)
-    c.text(words, 0, 0, size)
 
 
 def pop(t, leaves):
@@ -73,10 +63,7 @@ def current(name):
 
 
 def sonar_sweep(name):
-    def screen(c):
-        with c.at(scale=5):
-            items.sonar(c)
-    return [Part("screen", screen)], [Movement(f"{name}_01", 1.3, lambda t: {"screen": Pose(turn=540 * t, alpha=come_and_go(t))}, False)]
+    return [Part("screen", scaled(items.sonar, 5))], [Movement(f"{name}_01", 1.3, lambda t: {"screen": Pose(turn=540 * t, alpha=come_and_go(t))}, False)]
 
 
 def band(c):

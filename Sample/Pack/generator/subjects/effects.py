@@ -4,6 +4,7 @@ from functools import partial
 
 from ..figures import monsters, props
 from ..kit import palette as p
+from ..kit.canvas import scaled
 from ..kit.motion import come_and_go, during, ease_out, overshoot, wave
 from ..kit.shapes import circle, line, polar, polygon, star
 from ..kit.skeleton import IN_WIDGET, ON_MAP, Movement, Part, Pose, write_skeleton
@@ -16,13 +17,6 @@ def swarm(draw, count):
 def each(count, pose):
     """Poses for a swarm, from pose(index, angle)."""
     return {f"bit{i}": pose(i, i * 360 / count) for i in range(count)}
-
-
-def scaled(draw, scale):
-    def draw_scaled(c):
-        with c.at(scale=scale):
-            draw(c)
-    return draw_scaled
 
 
 def exhaust(name, size):

@@ -6,7 +6,7 @@ from functools import partial
 from ..figures import props, seabed
 from ..figures.items import EMBLEMS
 from ..kit import palette as p
-from ..kit.canvas import linear
+from ..kit.canvas import linear, scaled
 from ..kit.motion import come_and_go, during, hump, wave
 from ..kit.shapes import box, circle, line, lump
 from ..kit.skeleton import Movement, Part, Pose, nothing, write_skeleton
@@ -77,10 +77,7 @@ def write_flow_zone(pack, name):
 
 def write_valve(pack, name):
     """_01 and _02 are its two states, _03 is the turn between them."""
-    def wheel(c):
-        with c.at(scale=1.4):
-            props.wheel(c, p.CORAL)
-
+    wheel = scaled(partial(props.wheel, color=p.CORAL), 1.4)
     write_skeleton(pack, name, [Part("housing", valve_housing), Part("wheel", wheel, collider=(-38, -38, 76, 76))], [
         Movement(f"{name}_01", 2, lambda t: {"wheel": Pose(turn=6 * wave(t))}),
         Movement(f"{name}_02", 2, lambda t: {"wheel": Pose(turn=22)}),

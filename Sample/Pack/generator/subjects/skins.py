@@ -1,10 +1,10 @@
 """The widgets' skins: frames, buttons, bars, sliders, tabs and check boxes."""
 
-from ..figures.panels import bar, button, close_button, panel, plate, rivet, round_button, well, whole
+from ..figures.panels import bar, button, close_button, dot, panel, plate, rivet, round_button, tab, well, whole
 from ..kit import palette as p
 from ..kit.canvas import linear, vertical
 from ..kit.pack import INTERFACE
-from ..kit.shapes import box, circle, line, star
+from ..kit.shapes import box, line, star
 
 TITLE_BAR = 56
 
@@ -18,14 +18,6 @@ def window(c):
     plate(c, outline, p.DEEP.fade(0), rim_width=4)
     for x in (17, c.width - 17):
         rivet(c, x, 17)
-
-
-def tab(c, face, rim):
-    plate(c, box(3, 3, c.width - 6, c.height + 20, 14), face, rim, 2)
-
-
-def dot(c, color):
-    c.solid(circle(c.width / 2, c.height / 2, c.width / 2 - 2), color, 1.5)
 
 
 def check_box(c, checked):
