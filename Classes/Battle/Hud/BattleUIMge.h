@@ -7,32 +7,31 @@
 #include "KX/KXString.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace KXEngine {
+class KXButton;
 class KXNode;
-}
+} // namespace KXEngine
 class CFighter;
 class DrawBzNode;
 class TipWindow;
+struct __item_info;
 
 /// The battle's head-up display. It owns no rules and keeps no nodes: they hang on the game scene's UI root or on the
 /// player's unit, are found again by tag, and go when the map is released. Without a battle every operation does
 /// nothing.
 class BattleUIMge : public engine::Object, public engine::Singleton<BattleUIMge> {
 public:
-    using KXNode = KXEngine::KXNode;
-    using KXString = KXEngine::KXString;
-    using TipCallback = engine::Callback<KXNode*>;
-
-    /// The pull of the aiming gesture at full power.
-    static constexpr float kFullPower = 200;
+    using TipCallback = engine::Callback<KXButton*>;
 
     // Power bar and aim markers
 
     /// Forgets the previous shot's power.
     void initBzXuliN() { m_previousPower = 0; }
     void createXuli();
+    /// Takes the pull, up to kFullPull.
     void updateXuli(float power);
     void colseXuli();
     /// The marker that pulses on the player's unit until the aiming starts.
@@ -46,7 +45,7 @@ public:
     void battleUIBzInterfaceNode();
     void UpBZNodeAction();
     void DownBZNodeAction();
-    void onMoveBzClicked(KXNode* toggle);
+    void onMoveBzClicked(KXButton* toggle);
     void updateBzInterfaceDir();
     void updateBzData(int y2, int y3, int y4);
     DrawBzNode* getbattleBzNodeUI();
@@ -161,13 +160,14 @@ public:
 
 private:
     void playimgCall();
-    void showTouchPosEnd();
 
+    void addEditor(KXNode* panel, int heightAllowance);
     void addEditorToggle(KXNode* panel);
     void UpdatebutMoveBzClicked();
     void setMoveBzClickedType();
     void setDownMoveBzClickedType();
     void onEndMoveClicked();
+    void slideEditorPanel(std::initializer_list<float> heights, void (BattleUIMge::*atEnd)());
 
     KXNode* buildPreview(CFighter* unit);
     void moveBzDrawNode();
@@ -177,30 +177,25 @@ private:
 
     void ReloadTorpedoButtonClicked();
     void addReloadTorpedo();
+    KXNode* makeTorpedoRow(const __item_info& item);
     void ReloadTorpedoMoveEnd();
     void closeReloadTorpedoMoveEnd();
-    void selectTorpedoButtonClicked(KXNode* button);
-    void addSkillButton(KXNode* panel);
+    void selectTorpedoButtonClicked(KXButton* button);
     void onshowSkillNode();
-    void autoattackClicked(KXNode* button);
+    void autoattackClicked(KXButton* button);
 
-    void addMinimap(KXNode* panel, int centreX);
     void addItemSlots(KXNode* panel, int centreX);
-    void updateMapScreenImg(KXNode* marker);
-    void itemSkillClicked(KXNode* button);
+    void itemSkillClicked(KXButton* button);
     void openitemSkillClicked() { m_itemClickLocked = false; }
     void show_pvp_moveNode();
     void off_pvp_moveImgNode(bool show);
-    void showpvp_moveImgTipNodecall();
-    void off_pvp_NextBattleNode();
     void on_pvp_moveEnd();
     void on_pvp_PvPAttackEnd();
 
-    void battleExNextaction2(KXNode* banner);
     void addBattleChatNodeButtonClicked();
     void addBattleChatNode();
     void closeBattleChatNode();
-    void ChatButtonClicked(KXNode* button);
+    void ChatButtonClicked(KXButton* button);
     void ChatinitClicked() { m_phraseSent = false; }
 
     void createNovice1();
@@ -217,7 +212,7 @@ private:
     void LAction_2_up();
     void advanceHintCounter(int step);
     void raiseHintPointer();
-    bool pulseHint(int tag);
+    bool pulseHint(int tag) const;
 
     float m_previousPower = 0;
     float m_lastPowerPercent = 0;
@@ -245,7 +240,6 @@ private:
     bool m_phraseSent = false;
 
     int m_hintCounter = 0;
-    bool m_pullHintDismissed = false;
 
     int m_reconnectAttempt = 1;
 };

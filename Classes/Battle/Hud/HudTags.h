@@ -1,21 +1,23 @@
 #pragma once
 
+#include "Battle/BattleTypes.h"
+
 /// The tags by which the HUD's nodes are found again. A nested struct holds the tags of one node's descendants.
 namespace hud {
 
 /// Children of the game scene's UI root.
 struct RootTag {
     enum : int {
-        KillSkillPanel = 1600,
+        KillSkillPanel = BattleTag::SpPanel,
         PowerBar = 4100,
         CurrentBanner = 4110,
         MoveButtons = 8000,
         EffectTip = 9222,
         PreparePanel = 9223,
         WaitingStrip = 9224,
-        SkillBanner = 9227,
+        SkillBanner = BattleTag::SkillBanner,
         AutoAttackSwitch = 9228,
-        SkillBannerBackground = 9229,
+        SkillBannerBackground = BattleTag::SkillBannerIntro,
         EditorPanel = 14100,
         FloatingTip = 54322,
         DialogTip = 54323,
@@ -26,14 +28,15 @@ struct RootTag {
     };
 };
 
-/// Controls of the scripted battle window, which the guided levels show and hide on the UI root.
-struct WindowTag {
-    enum : int { Editor = 720, EditorBackground = 721, FireControl = 722, PowerGauge = 733, Move = 774, Next = 776 };
-};
-
 /// Children of the player's unit's front node; the aim arrow is on its back node.
 struct UnitTag {
-    enum : int { TurnMarker = 2100, AimArrow = 4101, Preview = 9009, PreDrawing = 9010, LineMarker = 54326 };
+    enum : int {
+        TurnMarker = FighterTag::AimHint,
+        AimArrow = 4101,
+        Preview = FighterTag::ShotPreview,
+        PreDrawing = 9010,
+        LineMarker = 54326,
+    };
 };
 
 /// Children of the map layer.
@@ -47,7 +50,7 @@ struct PowerBarTag {
 
 /// The dots of either row are tagged by their index.
 struct PreviewTag {
-    enum : int { Trail = 9009, Glow = 666666 };
+    enum : int { Trail = 9009, Glow = FighterTag::PreviewGlow };
 };
 
 struct EditorTag {

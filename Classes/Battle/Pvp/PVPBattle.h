@@ -10,6 +10,11 @@ class WSTransData;
 }
 class CFighter;
 
+/// What a player reports of its unit to the others in a match.
+struct PvpStatus {
+    enum : int { Moving = 11, MoveOver = 12, SpFull = 13 };
+};
+
 /// Every battle against other players. A match is one that is played in real time, with the turns run from here.
 class PVPBattle : public engine::Object, public engine::Singleton<PVPBattle> {
 public:
