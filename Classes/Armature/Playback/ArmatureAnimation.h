@@ -28,6 +28,7 @@ public:
               int loop = kFromMovement, TweenType tweenEasing = TweenType::None);
     void playWithIndex(int index, int durationTo = kFromMovement, int durationTween = kFromMovement,
                        int loop = kFromMovement, TweenType tweenEasing = TweenType::None);
+    void playByIndex(int index) { playWithIndex(index); }
     /// Jumps within the current movement, without raising the frame events on the way.
     void gotoAndPlay(int frameIndex);
     void gotoAndPause(int frameIndex);

@@ -23,6 +23,10 @@ public:
     const ArmatureData* getArmatureData() const { return m_data; }
     ArmatureAnimation* getAnimation() { return &m_animation; }
 
+    /// For its holder's use; it is not the version of the data.
+    float getVersion() const { return m_version; }
+    void setVersion(float version) { m_version = version; }
+
     Bone* getParentBone() const { return m_parentBone; }
     void setParentBone(Bone* bone) { m_parentBone = bone; }
 
@@ -78,6 +82,7 @@ private:
 
     std::string m_name;
     engine::Ref<const ArmatureData> m_data;
+    float m_version = 0;
     Bone* m_parentBone = nullptr;
     std::vector<engine::Ref<Bone>> m_bones;
     std::vector<Bone*> m_topBones;
