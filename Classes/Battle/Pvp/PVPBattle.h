@@ -114,10 +114,20 @@ public:
     void statePvpsendTime();
 
 private:
+    /// The water current that the server has announced for the next turn.
+    struct PendingCurrent {
+        int kind = 0;
+        int strength = 0;
+        int mode = 0;
+    };
+
+    void getPvPupdate();
+
     bool m_active = false;
     int m_localUnitId = 0;
     int m_attackerId = 0;
     int m_turnToolEffect = 0;
+    PendingCurrent m_pendingCurrent;
     int m_winnerId = 0;
     int m_loserId = 0;
     __mapTemp__ m_mapTemplate;
