@@ -73,7 +73,7 @@ def write_blast(pack, name, reach, heart, rim):
         Part("ring", partial(props.shock_ring, radius=reach)),
         *(Part(f"smoke{i}", smoke) for i in range(LOBES)),
         *(Part(f"fire{i}", fire) for i in range(LOBES)),
-        Part("heart", partial(props.puff, radius=reach * 0.6, color=heart, seed=3)),
+        Part("heart", partial(props.puff, radius=reach * 0.5, color=heart, seed=3)),
         Part("flash", lambda c: c.fill(star(0, 0, reach, reach * 0.4, 9), heart.light(0.8))),
         *(Part(f"bubble{i}", props.bubble) for i in range(LOBES)),
     ]
@@ -81,7 +81,7 @@ def write_blast(pack, name, reach, heart, rim):
     def poses(t):
         out = ease_out(t)
         given = {"ring": Pose(scale=0.2 + 1.2 * out, alpha=1 - during(t, 0.2, 0.7)),
-                 "heart": Pose(scale=0.3 + ease_out(during(t, 0, 0.3)) - 0.7 * t, alpha=1 - during(t, 0.35, 0.65)),
+                 "heart": Pose(scale=0.3 + ease_out(during(t, 0, 0.2)) - 1.2 * t, alpha=1 - during(t, 0.35, 0.65)),
                  "flash": Pose(scale=0.4 + 4 * min(t, 0.2), alpha=1 - during(t, 0.06, 0.25))}
         for i in range(LOBES):
             angle, size = i * 360 / LOBES, 0.8 + 0.2 * (i * 3 % 4) / 2
@@ -93,7 +93,9 @@ def write_blast(pack, name, reach, heart, rim):
         return given
 
     # The damage is dealt a tenth of a second after the event.
-    write_skeleton(pack, name, parts, [Movement(f"{name}_01", 0.8, poses, loop=False, event_at=0.125)])
+    damaging = Movement(f"{name}_01", 0.8, poses, loop=False, event_at=0.125)
+    only_for_show = Movement(f"{name}_03", 0.6, poses, loop=False)
+    write_skeleton(pack, name, parts, [damaging, only_for_show])
 
 
 def build(pack):
