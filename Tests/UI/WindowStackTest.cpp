@@ -69,8 +69,8 @@ TEST_F(WindowStack, DialogsScaleInAndOut)
 TEST_F(WindowStack, OnlyTheTopWindowTakesTouches)
 {
     open(1)->addChild(button(11));
-    KXButton* top = button(12, {200, 0});
     KXWindow* window = open(2);
+    KXButton* top = button(12, {200, 0});
     window->addChild(top);
     step();
     tap(window->convertToWorldSpace({50, 50}));
@@ -179,7 +179,7 @@ TEST_F(WindowStack, AFrameWindowClosesOnlyFromOutside)
     FrameWindow* window = FrameWindow::frameWnd();
     EXPECT_EQ(window->getContentSize(), Size(520, 560));
     window->luaSetReturnSelector(recordingHandler("return"));
-    show(button(1), {});
+    ui().addChild(button(1));
     ui().addChild(window, 0, 3);
     step();
     tap(window);
