@@ -54,17 +54,13 @@ def sonar_officer(c):
     c.solid(circle(40, -124, 9), p.SLATE)
 
 
-def _both(draw):
-    return lambda c: [draw(c, x) for x in (-9, 9)]
-
-
 EYES = {
-    "open": _both(lambda c, x: bright_eye(c, x, -5, 3.4)),
-    "happy": _both(lambda c, x: c.stroke(arc(x, -3, 4.5, 190, 350), p.INK, 2.6)),
-    "shut": _both(lambda c, x: c.stroke(arc(x, -7, 4.5, 20, 160), p.INK, 2.6)),
-    "cross": _both(lambda c, x: c.stroke(line((x * 1.6, -11), (x * 0.4, -6)) + circle(x, -3, 1.2), p.INK, 3)),
-    "stars": _both(lambda c, x: c.fill(star(x, -5, 7.5, 3.2), p.CORAL)),
-    "shades": _both(lambda c, x: c.fill(box(x - 8, -11, 16, 11, 4) + box(x - 12, -11, 24, 3), p.INK)),
+    "open": lambda c, x: bright_eye(c, x, -5, 3.4),
+    "happy": lambda c, x: c.stroke(arc(x, -3, 4.5, 190, 350), p.INK, 2.6),
+    "shut": lambda c, x: c.stroke(arc(x, -7, 4.5, 20, 160), p.INK, 2.6),
+    "cross": lambda c, x: c.stroke(line((x * 1.6, -11), (x * 0.4, -6)) + circle(x, -3, 1.2), p.INK, 3),
+    "stars": lambda c, x: c.fill(star(x, -5, 7.5, 3.2), p.CORAL),
+    "shades": lambda c, x: c.fill(box(x - 8, -11, 16, 11, 4) + box(x - 12, -11, 24, 3), p.INK),
 }
 MOUTHS = {
     "smile": lambda c: c.stroke("M -10 7 Q 0 18 10 7", p.INK, 2.6),
@@ -77,5 +73,6 @@ SMILEYS = [(eyes, mouth) for mouth in MOUTHS for eyes in EYES]
 
 def smiley(c, eyes, mouth):
     c.solid(circle(0, 0, 24), p.CORAL.light(0.15) if eyes == "cross" else p.GOLD, 2)
-    EYES[eyes](c)
+    for x in (-9, 9):
+        EYES[eyes](c, x)
     MOUTHS[mouth](c)

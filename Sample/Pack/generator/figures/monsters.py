@@ -27,6 +27,7 @@ def eye(c, x, y, radius, mood, side=1, iris=p.WHITE):
 
 def face(eyes, mouth=None, iris=p.WHITE):
     """The part with one drawing for each mood. `mouth` is its x, y and width."""
+
     def draw(c, mood):
         for x, y, radius, side in eyes:
             eye(c, x, y, radius, mood, side, iris)
@@ -53,8 +54,14 @@ def teeth(c, xs, base, length, width=11):
 
 def fin(c, color, size=1):
     with c.at(scale=size):
-        c.solid("M 4 0 C -8 -12 -22 -24 -34 -22 Q -26 -10 -33 0 Q -26 10 -34 22 C -22 24 -8 12 4 0 Z", color, 2.5 / size)
-        c.stroke(line((-8, -3), (-24, -13)) + line((-10, 0), (-24, 0)) + line((-8, 3), (-24, 13)), p.INK.fade(0.35), 1.5 / size)
+        c.solid(
+            "M 4 0 C -8 -12 -22 -24 -34 -22 Q -26 -10 -33 0 Q -26 10 -34 22 C -22 24 -8 12 4 0 Z", color, 2.5 / size
+        )
+        c.stroke(
+            line((-8, -3), (-24, -13)) + line((-10, 0), (-24, 0)) + line((-8, 3), (-24, 13)),
+            p.INK.fade(0.35),
+            1.5 / size,
+        )
 
 
 def puffer_body(c):
@@ -62,7 +69,10 @@ def puffer_body(c):
     c.solid(circle(0, 0, 50), p.ORANGE)
     with c.inside(circle(0, 0, 50)):
         c.solid(ellipse(8, 46, 58, 36), p.SAND.light(0.2), 0)
-        c.fill("".join(circle(*spot) for spot in [(-30, -18, 5), (-14, -34, 6), (-12, -16, 3.5), (-38, -2, 3.5)]), p.WOOD.fade(0.7))
+        c.fill(
+            "".join(circle(*spot) for spot in [(-30, -18, 5), (-14, -34, 6), (-12, -16, 3.5), (-38, -2, 3.5)]),
+            p.WOOD.fade(0.7),
+        )
     c.stroke(arc(0, 0, 43, 240, 285), p.WHITE.fade(0.6), 4)
 
 
@@ -95,9 +105,23 @@ def arm(c, color, length, width, heading, curl, suckers=False):
 
 
 JELLY = [
-    *(Part(f"arm{i}", partial(arm, color=p.VIOLET.light(0.25) if i % 2 else p.PINK, length=62, width=14,
-                              heading=100 - i * 5, curl=90 if i % 2 else -80),
-           (-36 + i * 18, 12), "body", waving(14, i / 5)) for i in range(5)),
+    *(
+        Part(
+            f"arm{i}",
+            partial(
+                arm,
+                color=p.VIOLET.light(0.25) if i % 2 else p.PINK,
+                length=62,
+                width=14,
+                heading=100 - i * 5,
+                curl=90 if i % 2 else -80,
+            ),
+            (-36 + i * 18, 12),
+            "body",
+            waving(14, i / 5),
+        )
+        for i in range(5)
+    ),
     Part("body", jelly_bell, collider=(-54, -52, 108, 116)),
     face([(2, -10, 10, 1), (28, -10, 10, -1)], (16, 10, 13)),
 ]
@@ -106,9 +130,15 @@ JELLY = [
 def crab_shell(c):
     for side in (-1, 1):
         for i in range(3):
-            c.wire(f"M {side * 34} {14 + i * 6} Q {side * (82 - i * 14)} {10 + i * 9} {side * (78 - i * 17)} 56", p.CORAL.dark(0.15), 7)
+            c.wire(
+                f"M {side * 34} {14 + i * 6} Q {side * (82 - i * 14)} {10 + i * 9} {side * (78 - i * 17)} 56",
+                p.CORAL.dark(0.15),
+                7,
+            )
     c.wire(line((-10, -20), (-12, -42)) + line((20, -20), (23, -42)), p.CORAL, 7)
-    shell = "M -62 2 L -52 -8 L -54 -20 L -40 -20 C -20 -36 20 -36 40 -20 L 54 -20 L 52 -8 L 62 2 C 50 48 -50 48 -62 2 Z"
+    shell = (
+        "M -62 2 L -52 -8 L -54 -20 L -40 -20 C -20 -36 20 -36 40 -20 L 54 -20 L 52 -8 L 62 2 C 50 48 -50 48 -62 2 Z"
+    )
     c.solid(shell, p.CORAL)
     with c.inside(shell):
         c.solid(ellipse(2, 44, 48, 22), p.SAND, 0)
@@ -137,7 +167,9 @@ def shark_body(c):
     c.solid("M -22 -36 Q -22 -60 -36 -74 Q 6 -68 24 -38 Z", SHARK_SKIN.dark(0.15))
     c.fill("M 20 6 L 88 4 L 74 30 L 20 28 Z", p.CORAL.dark(0.65))
     teeth(c, range(38, 90, 10), lambda x: 13 - (x - 38) / 7, 13, 9)
-    body = "M -84 -4 C -50 -34 -10 -46 30 -42 C 66 -38 96 -22 104 -8 Q 100 6 84 7 L 26 16 L 30 40 C -20 46 -56 26 -84 8 Z"
+    body = (
+        "M -84 -4 C -50 -34 -10 -46 30 -42 C 66 -38 96 -22 104 -8 Q 100 6 84 7 L 26 16 L 30 40 C -20 46 -56 26 -84 8 Z"
+    )
     c.solid(body, SHARK_SKIN)
     with c.inside(body):
         c.solid("M -90 8 Q -20 16 26 8 Q 70 0 110 -6 L 110 60 L -90 60 Z", p.FOAM, 0)
@@ -152,8 +184,13 @@ def shark_jaw(c):
 
 
 SHARK = [
-    Part("tail", lambda c: c.solid("M 8 -8 Q -10 -38 -38 -50 Q -26 -20 -20 0 Q -24 18 -32 36 Q -8 28 8 8 Z", SHARK_SKIN),
-         (-80, 2), "body", waving(12, cycles=2)),
+    Part(
+        "tail",
+        lambda c: c.solid("M 8 -8 Q -10 -38 -38 -50 Q -26 -20 -20 0 Q -24 18 -32 36 Q -8 28 8 8 Z", SHARK_SKIN),
+        (-80, 2),
+        "body",
+        waving(12, cycles=2),
+    ),
     Part("body", shark_body, collider=(-90, -46, 192, 92)),
     Part("jaw", shark_jaw, (26, 18), "body", waving(4)),
     Part("fin", lambda c: c.solid("M 12 -2 Q 2 26 -26 34 Q -14 16 -14 -2 Z", SHARK_SKIN), (-8, 22), "body", waving(12)),
@@ -203,7 +240,10 @@ def kraken_head(c):
     head = "M -62 46 C -72 20 -100 -10 -96 -56 C -90 -128 40 -136 72 -70 C 86 -38 70 10 72 44 C 50 74 -40 74 -62 46 Z"
     c.solid(head, p.VIOLET, 3)
     with c.inside(head):
-        c.fill("".join(circle(*spot) for spot in [(-66, -56, 12), (-40, -82, 9), (-72, -22, 7), (-42, -50, 6)]), p.PINK.fade(0.45))
+        c.fill(
+            "".join(circle(*spot) for spot in [(-66, -56, 12), (-40, -82, 9), (-72, -22, 7), (-42, -50, 6)]),
+            p.PINK.fade(0.45),
+        )
     c.stroke("M 30 -96 Q 52 -84 60 -64", p.WHITE.fade(0.5), 6)
     with c.at(-14, -108, turn=-8):
         c.solid("M -34 4 L -42 -34 L -19 -16 L 0 -42 L 19 -16 L 42 -34 L 34 4 Q 0 -4 -34 4 Z", p.GOLD)
@@ -211,11 +251,25 @@ def kraken_head(c):
 
 
 KRAKEN = [
-    *(Part(f"arm{i}", partial(arm, color=p.VIOLET.dark(shade), length=length, width=38, heading=heading, curl=curl, suckers=True),
-           (x, 42), "body", waving(9, i * 0.37))
-      for i, (x, length, heading, curl, shade) in enumerate([
-          (-48, 140, 175, 170, 0.25), (56, 150, 5, -180, 0.25), (-40, 120, 130, 170, 0.1), (46, 125, 48, -170, 0.1),
-          (-14, 100, 102, 150, 0), (20, 100, 78, -150, 0)])),
+    *(
+        Part(
+            f"arm{i}",
+            partial(arm, color=p.VIOLET.dark(shade), length=length, width=38, heading=heading, curl=curl, suckers=True),
+            (x, 42),
+            "body",
+            waving(9, i * 0.37),
+        )
+        for i, (x, length, heading, curl, shade) in enumerate(
+            [
+                (-48, 140, 175, 170, 0.25),
+                (56, 150, 5, -180, 0.25),
+                (-40, 120, 130, 170, 0.1),
+                (46, 125, 48, -170, 0.1),
+                (-14, 100, 102, 150, 0),
+                (20, 100, 78, -150, 0),
+            ]
+        )
+    ),
     Part("body", kraken_head, collider=(-100, -120, 190, 230)),
     face([(-8, -14, 21, 1), (46, -14, 18, -1)], (22, 32, 32), p.GOLD.light()),
 ]
@@ -225,7 +279,10 @@ def sheep(c):
     """What the charm turns a monster into; it has been given a diving mask."""
     for x in (-28, -12, 14, 28):
         c.wire(line((x, 22), (x - 3, 46)), p.SLATE, 7)
-    c.solid("".join(circle(x * 1.25, y, 19) for x, y in (polar(26, a) for a in range(0, 360, 40))) + circle(0, 0, 30), p.WHITE)
+    c.solid(
+        "".join(circle(x * 1.25, y, 19) for x, y in (polar(26, a) for a in range(0, 360, 40))) + circle(0, 0, 30),
+        p.WHITE,
+    )
     c.wire("M 56 2 Q 30 4 32 -26 L 32 -52", p.ORANGE, 5)
     c.solid(ellipse(28, -16, 13, 6), p.SLATE, 2)
     c.solid(ellipse(52, -10, 20, 22), p.SLATE)

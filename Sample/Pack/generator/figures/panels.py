@@ -109,9 +109,16 @@ def dot(c, color):
 def ribbon(c, words, color, size):
     half, height = len(words) * size * 0.33 + size * 0.8, size * 1.5
     for side in (-1, 1):
-        c.solid(polygon((side * (half - 10), -height * 0.3), (side * (half + size * 1.2), -height * 0.3),
-                        (side * (half + size * 0.75), height * 0.18), (side * (half + size * 1.2), height * 0.66),
-                        (side * (half - 10), height * 0.66)), color.dark(0.3))
+        c.solid(
+            polygon(
+                (side * (half - 10), -height * 0.3),
+                (side * (half + size * 1.2), -height * 0.3),
+                (side * (half + size * 0.75), height * 0.18),
+                (side * (half + size * 1.2), height * 0.66),
+                (side * (half - 10), height * 0.66),
+            ),
+            color.dark(0.3),
+        )
     c.solid(box(-half, -height / 2, 2 * half, height, 8), color, 3)
     c.stroke(box(5 - half, 5 - height / 2, 2 * half - 10, height - 10, 5), p.WHITE.fade(0.35), 1.5)
     c.text(words, 0, 0, size)

@@ -20,7 +20,9 @@ def sparkle(c, radius=16, color=p.GOLD):
 
 def puff(c, radius=40, color=p.FOAM, seed=1):
     chance = random.Random(seed)
-    lobes = [(*polar(radius * 0.52, i * 60 + chance.uniform(-15, 15)), radius * chance.uniform(0.38, 0.5)) for i in range(6)]
+    lobes = [
+        (*polar(radius * 0.52, i * 60 + chance.uniform(-15, 15)), radius * chance.uniform(0.38, 0.5)) for i in range(6)
+    ]
     outline = "".join(circle(*lobe) for lobe in lobes) + circle(0, 0, radius * 0.6)
     c.fill(outline, radial(-radius * 0.2, -radius * 0.3, radius * 1.4, color.light(0.6), color, color.dark(0.3)))
 
@@ -31,7 +33,11 @@ def shock_ring(c, radius=60, color=p.FOAM):
 
 
 def flame(c, color=p.ORANGE):
-    c.solid("M 0 -28 C 4 -14 20 -6 18 10 C 16 28 -16 28 -18 10 C -19 2 -14 -4 -11 -10 L -7 -2 C -8 -12 -5 -20 0 -28 Z", color, 1.5)
+    c.solid(
+        "M 0 -28 C 4 -14 20 -6 18 10 C 16 28 -16 28 -18 10 C -19 2 -14 -4 -11 -10 L -7 -2 C -8 -12 -5 -20 0 -28 Z",
+        color,
+        1.5,
+    )
     c.fill("M 1 -4 C 6 4 10 8 9 14 C 7 23 -8 23 -9 14 C -9 7 -2 4 1 -4 Z", p.GOLD.light())
 
 
@@ -96,7 +102,11 @@ def chest(c, wood=p.WOOD, metal=p.GOLD, opened=False):
 
 
 def anchor(c, color=p.STEEL):
-    c.wire(circle(0, -22, 5) + line((0, -16), (0, 24)) + line((-11, -9), (11, -9)) + "M -20 8 Q -16 25 0 25 Q 16 25 20 8", color, 5)
+    c.wire(
+        circle(0, -22, 5) + line((0, -16), (0, 24)) + line((-11, -9), (11, -9)) + "M -20 8 Q -16 25 0 25 Q 16 25 20 8",
+        color,
+        5,
+    )
     for x in (-1, 1):
         c.solid(polygon((x * 22, 0), (x * 26, 14), (x * 13, 11)), color, 1.5)
 
@@ -150,10 +160,16 @@ def wheel(c, color=p.BRASS):
 
 def hand(c):
     """A glove whose finger points up."""
-    c.solid(box(-17, -36, 15, 50, 7.5) + box(-17, -8, 46, 38, 13) + "M -14 26 L -30 4 C -35 -5 -25 -10 -19 -3 L -8 10 Z ", p.WHITE, 2.2)
+    c.solid(
+        box(-17, -36, 15, 50, 7.5) + box(-17, -8, 46, 38, 13) + "M -14 26 L -30 4 C -35 -5 -25 -10 -19 -3 L -8 10 Z ",
+        p.WHITE,
+        2.2,
+    )
     c.stroke(line((-2, -8), (-2, 2)) + line((8, -7), (8, 3)) + line((18, -6), (18, 4)), p.INK.fade(0.6), 1.8)
     c.solid(box(-14, 27, 39, 10, 3), p.ORANGE, 2)
 
 
 def streak(c, length, color, width=6):
-    c.fill(ellipse(0, 0, length / 2, width / 2), linear(-length / 2, 0, length / 2, 0, color.fade(0), color, color.fade(0)))
+    c.fill(
+        ellipse(0, 0, length / 2, width / 2), linear(-length / 2, 0, length / 2, 0, color.fade(0), color, color.fade(0))
+    )

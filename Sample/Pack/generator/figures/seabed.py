@@ -5,14 +5,26 @@ from ..kit.shapes import box, circle, ellipse, limb, line, polar, star
 
 
 def weed_outline(chance, height, blades=4):
-    return "".join(limb(i * 9 - blades * 4, 6, height * chance.uniform(0.55, 1), 10 + height / 22,
-                        -90 + (i - blades / 2) * 9, chance.uniform(-70, 70)) for i in range(blades))
+    return "".join(
+        limb(
+            i * 9 - blades * 4,
+            6,
+            height * chance.uniform(0.55, 1),
+            10 + height / 22,
+            -90 + (i - blades / 2) * 9,
+            chance.uniform(-70, 70),
+        )
+        for i in range(blades)
+    )
 
 
 def coral_outline(chance, length, x=0, y=6, heading=-90, depth=3):
     end = polar(length, heading, x, y)
-    branches = (coral_outline(chance, length * 0.74, *end, heading + side * chance.uniform(20, 40), depth - 1)
-                for side in (-1, 1) if depth)
+    branches = (
+        coral_outline(chance, length * 0.74, *end, heading + side * chance.uniform(20, 40), depth - 1)
+        for side in (-1, 1)
+        if depth
+    )
     return line((x, y), end) + "".join(branches)
 
 
@@ -37,7 +49,13 @@ def sponges(c, color, chance):
 
 
 def anemone(c, color, chance):
-    c.solid("".join(limb(0, 0, chance.uniform(30, 42), 10, angle, (angle + 90) * 0.6, 0.6) for angle in range(-160, -10, 20)), color, 1.8)
+    c.solid(
+        "".join(
+            limb(0, 0, chance.uniform(30, 42), 10, angle, (angle + 90) * 0.6, 0.6) for angle in range(-160, -10, 20)
+        ),
+        color,
+        1.8,
+    )
     c.solid(ellipse(0, 2, 17, 10), color.dark(0.3), 1.8)
 
 

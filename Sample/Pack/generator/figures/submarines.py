@@ -5,12 +5,15 @@ from functools import partial
 from ..kit import palette as p
 from ..kit.canvas import radial
 from ..kit.motion import wave
-from ..kit.shapes import arc, box, circle, ellipse, line, polygon
+from ..kit.shapes import arc, box, circle, ellipse, polygon
 from ..kit.skeleton import Part, Pose
 
 ROUND_HULL = "M -100 4 C -85 -30 -40 -40 20 -40 C 80 -40 108 -22 108 4 C 108 30 80 46 20 46 C -40 46 -85 36 -100 4 Z"
 SHARP_HULL = "M -102 4 C -85 -26 -40 -35 10 -35 C 65 -35 105 -16 124 0 C 108 28 70 42 10 42 C -40 42 -85 32 -102 4 Z"
-LONG_HULL = "M -104 4 C -92 -24 -70 -33 -30 -33 L 70 -35 C 104 -35 120 -22 120 0 C 118 28 92 42 50 42 L -30 42 C -70 42 -92 30 -104 4 Z"
+LONG_HULL = (
+    "M -104 4 C -92 -24 -70 -33 -30 -33 L 70 -35 C 104 -35 120 -22 120 0 "
+    "C 118 28 92 42 50 42 L -30 42 C -70 42 -92 30 -104 4 Z"
+)
 
 
 def porthole(c, x, y, radius):
@@ -27,7 +30,10 @@ def glass_nose(c):
 
 def painted_grin(c):
     c.solid("M 124 6 Q 90 16 52 4 Q 62 36 112 26 Z", p.INK, 1)
-    c.fill("".join(polygon((x, 6 + (x - 56) / 12), (x + 6, 21), (x + 12, 8 + (x - 56) / 12)) for x in range(58, 116, 12)), p.WHITE)
+    c.fill(
+        "".join(polygon((x, 6 + (x - 56) / 12), (x + 6, 21), (x + 12, 8 + (x - 56) / 12)) for x in range(58, 116, 12)),
+        p.WHITE,
+    )
     c.solid("M 66 -20 L 90 -9 Q 70 0 66 -20 Z", p.WHITE, 1.5)
     c.fill(circle(78, -10, 3.5), p.INK)
 
@@ -70,8 +76,12 @@ def submarine(outline, color, trim, decorate):
     return [
         Part("propeller", propeller, (-107, 12), "body", lambda t: Pose(scale=(1, 0.6 + 0.4 * wave(t, 4, 0.25)))),
         Part("periscope", periscope, (14, -58), "body", lambda t: Pose(y=3 + 3 * wave(t))),
-        Part("body", partial(hull, outline=outline, color=color, trim=trim, decorate=decorate), (0, 8),
-             collider=(-100, -48, 210, 94)),
+        Part(
+            "body",
+            partial(hull, outline=outline, color=color, trim=trim, decorate=decorate),
+            (0, 8),
+            collider=(-100, -48, 210, 94),
+        ),
     ]
 
 

@@ -78,7 +78,9 @@ class Canvas:
 
     def glow(self, x, y, radius, color):
         if radius > 0:
-            self.fill(circle(x, y, radius), radial(x, y, radius, color, color.fade(0.5), color.fade(0.15), color.fade(0)))
+            self.fill(
+                circle(x, y, radius), radial(x, y, radius, color, color.fade(0.5), color.fade(0.15), color.fade(0))
+            )
 
     def text(self, words, x, y, size, color=FOAM, outline=None, fit=None):
         """Bold lettering centred on (x, y), squeezed if it is wider than `fit`."""
@@ -188,7 +190,9 @@ def render_cropped(draw, *arguments):
 
 def scaled(draw, scale):
     """The same figure at another size."""
+
     def draw_scaled(c):
         with c.at(scale=scale):
             draw(c)
+
     return draw_scaled

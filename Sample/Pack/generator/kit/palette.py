@@ -11,7 +11,7 @@ class Color(NamedTuple):
 
     @staticmethod
     def of(code):
-        return Color(*(int(code[i:i + 2], 16) / 255 for i in (0, 2, 4)))
+        return Color(*(int(code[i : i + 2], 16) / 255 for i in (0, 2, 4)))
 
     def mix(self, other, share):
         return Color(*(a + (b - a) * share for a, b in zip(self[:3], other)), self.alpha)

@@ -19,9 +19,11 @@ def polygon(*points):
 
 def ellipse(x, y, rx, ry):
     kx, ky = rx * _ARC, ry * _ARC
-    return (f"M {x + rx} {y} C {x + rx} {y + ky} {x + kx} {y + ry} {x} {y + ry} "
-            f"C {x - kx} {y + ry} {x - rx} {y + ky} {x - rx} {y} C {x - rx} {y - ky} {x - kx} {y - ry} {x} {y - ry} "
-            f"C {x + kx} {y - ry} {x + rx} {y - ky} {x + rx} {y} Z ")
+    return (
+        f"M {x + rx} {y} C {x + rx} {y + ky} {x + kx} {y + ry} {x} {y + ry} "
+        f"C {x - kx} {y + ry} {x - rx} {y + ky} {x - rx} {y} C {x - rx} {y - ky} {x - kx} {y - ry} {x} {y - ry} "
+        f"C {x + kx} {y - ry} {x + rx} {y - ky} {x + rx} {y} Z "
+    )
 
 
 def circle(x, y, radius):
@@ -31,10 +33,12 @@ def circle(x, y, radius):
 def box(x, y, width, height, radius=0):
     r = min(radius, width / 2, height / 2)
     k, right, bottom = r * (1 - _ARC), x + width, y + height
-    return (f"M {x + r} {y} L {right - r} {y} C {right - k} {y} {right} {y + k} {right} {y + r} "
-            f"L {right} {bottom - r} C {right} {bottom - k} {right - k} {bottom} {right - r} {bottom} "
-            f"L {x + r} {bottom} C {x + k} {bottom} {x} {bottom - k} {x} {bottom - r} "
-            f"L {x} {y + r} C {x} {y + k} {x + k} {y} {x + r} {y} Z ")
+    return (
+        f"M {x + r} {y} L {right - r} {y} C {right - k} {y} {right} {y + k} {right} {y + r} "
+        f"L {right} {bottom - r} C {right} {bottom - k} {right - k} {bottom} {right - r} {bottom} "
+        f"L {x + r} {bottom} C {x + k} {bottom} {x} {bottom - k} {x} {bottom - r} "
+        f"L {x} {y + r} C {x} {y + k} {x + k} {y} {x + r} {y} Z "
+    )
 
 
 def arc(x, y, radius, start, end):
@@ -51,8 +55,10 @@ def blob(*points):
     path = "M {} {} ".format(*points[0])
     for i in range(len(points)):
         a, b, c, d = (points[(i + step) % len(points)] for step in (-1, 0, 1, 2))
-        path += (f"C {b[0] + (c[0] - a[0]) / 6} {b[1] + (c[1] - a[1]) / 6} "
-                 f"{c[0] - (d[0] - b[0]) / 6} {c[1] - (d[1] - b[1]) / 6} {c[0]} {c[1]} ")
+        path += (
+            f"C {b[0] + (c[0] - a[0]) / 6} {b[1] + (c[1] - a[1]) / 6} "
+            f"{c[0] - (d[0] - b[0]) / 6} {c[1] - (d[1] - b[1]) / 6} {c[0]} {c[1]} "
+        )
     return path + "Z "
 
 

@@ -17,7 +17,9 @@ def arrange(pictures):
         x += picture.width + GAP
         row_height = max(row_height, picture.height)
 
-    sheet = Image.new("RGBA", (max(place["x"] + place["width"] for place in places.values()) + GAP, y + row_height + GAP))
+    sheet = Image.new(
+        "RGBA", (max(place["x"] + place["width"] for place in places.values()) + GAP, y + row_height + GAP)
+    )
     for name, place in places.items():
         sheet.paste(pictures[name], (place["x"], place["y"]))
     return sheet, places

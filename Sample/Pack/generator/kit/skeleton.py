@@ -19,6 +19,7 @@ SAMPLES = 16
 @dataclass(frozen=True)
 class Pose:
     """A part's departure from its place. Children take over their parent's alpha and tint."""
+
     x: float = 0
     y: float = 0
     turn: float = 0
@@ -85,18 +86,34 @@ def write_skeleton(pack, name, parts, movements, rate=ON_MAP, sheets=1):
         pack.png(f"{folder}/{name}{number}", sheet)
         pack.plist(f"{folder}/{name}{number}.plist", {"frames": places})
     by_name = {part.name: part for part in parts}
-    pack.write(f"{folder}/{name}.ExportJson", json.dumps({
-        "armature_data": [{"name": name, "version": 1.1,
-                           "bone_data": [_bone(part, z, by_name, frames) for z, part in enumerate(parts)]}],
-        "animation_data": [{"name": name, "mov_data": _movements(movements, by_name, rate)}],
-        "texture_data": textures,
-        "config_file_path": [f"{name}{number}.plist" for number in range(sheets)],
-    }, separators=(",", ":")))
+    pack.write(
+        f"{folder}/{name}.ExportJson",
+        json.dumps(
+            {
+                "armature_data": [
+                    {
+                        "name": name,
+                        "version": 1.1,
+                        "bone_data": [_bone(part, z, by_name, frames) for z, part in enumerate(parts)],
+                    }
+                ],
+                "animation_data": [{"name": name, "mov_data": _movements(movements, by_name, rate)}],
+                "texture_data": textures,
+                "config_file_path": [f"{name}{number}.plist" for number in range(sheets)],
+            },
+            separators=(",", ":"),
+        ),
+    )
 
 
 def _texture(frame, picture, left, top, collider):
-    texture = {"name": frame, "width": picture.width, "height": picture.height,
-               "pX": -left / picture.width, "pY": 1 + top / picture.height}
+    texture = {
+        "name": frame,
+        "width": picture.width,
+        "height": picture.height,
+        "pX": -left / picture.width,
+        "pY": 1 + top / picture.height,
+    }
     if collider:
         x, y, width, height = collider
         corners = [(x, y), (x + width, y), (x + width, y + height), (x, y + height)]
@@ -106,8 +123,16 @@ def _texture(frame, picture, left, top, collider):
 
 def _bone(part, z, by_name, frames):
     origin = by_name[part.parent].at if part.parent else (0, 0)
-    displays = [{"name": f"{frames[draw, part.collider]}.png", "skin_data": [{"kX": 0, "kY": 0}]} for draw in part.drawings]
-    bone = {"name": part.name, "x": part.at[0] - origin[0], "y": origin[1] - part.at[1], "z": z, "display_data": displays}
+    displays = [
+        {"name": f"{frames[draw, part.collider]}.png", "skin_data": [{"kX": 0, "kY": 0}]} for draw in part.drawings
+    ]
+    bone = {
+        "name": part.name,
+        "x": part.at[0] - origin[0],
+        "y": origin[1] - part.at[1],
+        "z": z,
+        "display_data": displays,
+    }
     return bone | ({"parent": part.parent} if part.parent else {})
 
 
@@ -127,8 +152,12 @@ def _movements(movements, by_name, rate):
         tracks = {name: [_pose_of(part, given, t, by_name) for t, given in moments] for name, part in by_name.items()}
         sampled.append({name: poses for name, poses in tracks.items() if all(poses)})
     # A bone keeps its last colour, so one that is coloured anywhere states its colour everywhere.
-    coloured = {name for tracks in sampled for name, poses in tracks.items()
-                if any(pose.alpha != 1 or pose.tint != WHITE for pose in poses)}
+    coloured = {
+        name
+        for tracks in sampled
+        for name, poses in tracks.items()
+        if any(pose.alpha != 1 or pose.tint != WHITE for pose in poses)
+    }
 
     written = []
     for movement, tracks in zip(movements, sampled):
@@ -139,7 +168,9 @@ def _movements(movements, by_name, rate):
             if movement.event_at is not None and not bones:
                 keys[round(movement.event_at * SAMPLES)]["evt"] = "hit"
             needed = [i for i in range(len(keys)) if i in (0, SAMPLES) or not keys[i - 1] == keys[i] == keys[i + 1]]
-            bones.append({"name": name, "frame_data": [{"fi": round(times[i] * last_frame), **keys[i]} for i in needed]})
+            bones.append(
+                {"name": name, "frame_data": [{"fi": round(times[i] * last_frame), **keys[i]} for i in needed]}
+            )
         written.append({"name": movement.name, "lp": movement.loop, "dr": last_frame + 1, "mov_bone_data": bones})
     return written
 
@@ -147,8 +178,15 @@ def _movements(movements, by_name, rate):
 def _key(pose, coloured):
     scale_x, scale_y = pose.scale if isinstance(pose.scale, tuple) else (pose.scale, pose.scale)
     turn = math.radians(pose.turn)
-    values = [("x", pose.x, 0), ("y", -pose.y, 0), ("kX", turn, 0), ("kY", -turn, 0), ("cX", scale_x, 1),
-              ("cY", scale_y, 1), ("dI", pose.drawing, 0)]
+    values = [
+        ("x", pose.x, 0),
+        ("y", -pose.y, 0),
+        ("kX", turn, 0),
+        ("kY", -turn, 0),
+        ("cX", scale_x, 1),
+        ("cY", scale_y, 1),
+        ("dI", pose.drawing, 0),
+    ]
     key = {field: round(value, 3) for field, value, default in values if round(value, 3) != default}
     if coloured:
         channels = (round(255 * max(0, min(1, value))) for value in (*pose.tint[:3], pose.alpha))

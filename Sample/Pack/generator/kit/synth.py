@@ -47,7 +47,7 @@ def mix(*placed, loop=None):
     starts = [int(start * RATE) for start, _ in placed]
     whole = np.zeros(max(start + len(sound) for start, (_, sound) in zip(starts, placed)))
     for start, (_, sound) in zip(starts, placed):
-        whole[start:start + len(sound)] += sound
+        whole[start : start + len(sound)] += sound
     if loop is None:
         return whole
     length = int(loop * RATE)
@@ -55,7 +55,7 @@ def mix(*placed, loop=None):
 
 
 def echo(sound, delay=0.22, strength=0.3):
-    return mix(*((i * delay, sound * strength ** i) for i in range(4)))
+    return mix(*((i * delay, sound * strength**i) for i in range(4)))
 
 
 def bell(note, seconds=0.6):
@@ -69,6 +69,23 @@ def tune(notes, step, instrument=bell):
 
 def mp3(sound, loudness):
     samples = (sound / np.abs(sound).max() * loudness * 32767).astype("<i2")
-    command = [os.environ.get("LAME", "lame"), "--quiet", "-r", "-s", str(RATE / 1000), "--bitwidth", "16", "--signed",
-               "--little-endian", "-m", "m", "-b", "56", "-q", "5", "-", "-"]
+    command = [
+        os.environ.get("LAME", "lame"),
+        "--quiet",
+        "-r",
+        "-s",
+        str(RATE / 1000),
+        "--bitwidth",
+        "16",
+        "--signed",
+        "--little-endian",
+        "-m",
+        "m",
+        "-b",
+        "56",
+        "-q",
+        "5",
+        "-",
+        "-",
+    ]
     return subprocess.run(command, input=samples.tobytes(), stdout=subprocess.PIPE, check=True).stdout

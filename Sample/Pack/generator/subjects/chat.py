@@ -45,8 +45,11 @@ IMAGES = [
     ("img/2581", 200, 58, caption, "Chat", p.GOLD),
     ("img/2519", 140, 54, tab, p.DEEP, p.SEA),
     ("img/2518", 140, 54, tab, p.AQUA.fade(0.25), p.GOLD),
-    *((f"img/{2561 + 2 * i + j}", 140, 54, tab_title, words, color)
-      for i, words in enumerate(TABS) for j, color in enumerate([p.GOLD, p.STEEL])),
+    *(
+        (f"img/{2561 + 2 * i + j}", 140, 54, tab_title, words, color)
+        for i, words in enumerate(TABS)
+        for j, color in enumerate([p.GOLD, p.STEEL])
+    ),
     ("img/2506", 130, 54, button, p.DEEP.light(0.1)),
     ("img/2505", 130, 54, button, p.DEEP.light(0.1), "", None, True),
     ("img/2571", 46, 44, smiley_button, False),
@@ -56,7 +59,14 @@ IMAGES = [
     ("img/2509", 76, 76, well),
     ("img/2579", 220, 88, panel, p.GOLD.fade(0.12), p.GOLD, 10, 2),
     ("img/2629", 30, 30, badge),
-    ("img/new0056", 38, 19, strip, [partial(props.rating_star, color=p.STEEL), partial(props.rating_star, color=p.CORAL)], 56),
+    (
+        "img/new0056",
+        38,
+        19,
+        strip,
+        [partial(props.rating_star, color=p.STEEL), partial(props.rating_star, color=p.CORAL)],
+        56,
+    ),
     ("img/img8012", 36, 36, pointer, p.GOLD, 90),
     ("img/img8013", 36, 36, pointer, p.GOLD, -90),
     ("img/img8031", 32, 32, figure, props.arrow, 0.56),

@@ -19,10 +19,19 @@ def each(count, pose):
     return {f"bit{i}": pose(i, i * 360 / count) for i in range(count)}
 
 
+def staggered(count, t, pose):
+    """Poses for a swarm whose members take turns at living, from pose(index, angle, age)."""
+    return each(count, lambda i, angle: pose(i, angle, (t + i / count) % 1))
+
+
 def exhaust(name, size):
     """Bubbles behind a moving submarine."""
+
     def poses(t):
-        return each(6, lambda i, _: Pose(30 - 70 * (age := (t + i / 6) % 1), (i * 13 % 30) - 8 - 22 * age, 0, 0.5 + age, come_and_go(age)))
+        return staggered(
+            6, t, lambda i, _, age: Pose(30 - 70 * age, (i * 13 % 30) - 8 - 22 * age, 0, 0.5 + age, come_and_go(age))
+        )
+
     return swarm(partial(props.bubble, radius=size), 6), [Movement(name, 0.7, poses)]
 
 
@@ -39,24 +48,39 @@ def turn_timer(name):
 
 def gathering(name):
     def poses(t):
-        return {"core": Pose(scale=1 + 0.2 * wave(t, 4), alpha=come_and_go(t))} | each(
-            10, lambda i, angle: Pose(*polar(190 * (1 - (age := (2 * t + i * 0.3) % 1)), angle), 0, 1.4 - age, come_and_go(age, 0.25)))
-    return [Part("core", lambda c: c.glow(0, 0, 130, p.GOLD.fade(0.55))), *swarm(props.sparkle, 10)], [Movement(f"{name}_01", 1.6, poses)]
+        return {"core": Pose(scale=1 + 0.2 * wave(t, 4), alpha=come_and_go(t))} | staggered(
+            10,
+            2 * t,
+            lambda _, angle, age: Pose(*polar(190 * (1 - age), 3 * angle), 0, 1.4 - age, come_and_go(age, 0.25)),
+        )
+
+    return [Part("core", lambda c: c.glow(0, 0, 130, p.GOLD.fade(0.55))), *swarm(props.sparkle, 10)], [
+        Movement(f"{name}_01", 1.6, poses)
+    ]
 
 
 def sheep(name):
-    return [Part("body", monsters.sheep)], [Movement(f"{name}_01", 1.4, lambda t: {"body": Pose(y=6 * wave(t), turn=6 * wave(t, phase=0.25))})]
+    return [Part("body", monsters.sheep)], [
+        Movement(f"{name}_01", 1.4, lambda t: {"body": Pose(y=6 * wave(t), turn=6 * wave(t, phase=0.25))})
+    ]
 
 
 def smoke(name):
     def poses(t):
-        return each(7, lambda i, angle: Pose(*polar(70 * ease_out(t), angle), 40 * t, 0.7 + 0.7 * ease_out(t), 1 - during(t, 0.4, 1)))
+        return each(
+            7,
+            lambda i, angle: Pose(
+                *polar(70 * ease_out(t), angle), 40 * t, 0.7 + 0.7 * ease_out(t), 1 - during(t, 0.4, 1)
+            ),
+        )
+
     return swarm(partial(props.puff, color=p.PINK.light(0.6)), 7), [Movement(f"{name}_01", 0.7, poses, False)]
 
 
 def ripples(name):
     def poses(t):
-        return each(2, lambda i, _: Pose(scale=0.3 + (age := (t + i / 2) % 1), alpha=come_and_go(age, 0.25)))
+        return staggered(2, t, lambda i, _, age: Pose(scale=0.3 + age, alpha=come_and_go(age, 0.25)))
+
     return swarm(partial(props.shock_ring, radius=46, color=p.GOLD), 2), [Movement(f"{name}_01", 1.2, poses)]
 
 
@@ -67,47 +91,68 @@ def anchor(name):
             props.anchor(c)
 
     return [Part("body", draw)], [
-        Movement(f"{name}_01", 0.5, lambda t: {"body": Pose(y=-140 * (1 - overshoot(t)), alpha=during(t, 0, 0.3))}, False),
-        Movement(f"{name}_02", 2, lambda t: {"body": Pose(turn=8 * wave(t))})]
+        Movement(
+            f"{name}_01", 0.5, lambda t: {"body": Pose(y=-140 * (1 - overshoot(t)), alpha=during(t, 0, 0.3))}, False
+        ),
+        Movement(f"{name}_02", 2, lambda t: {"body": Pose(turn=8 * wave(t))}),
+    ]
 
 
 def twinkle(name, radius, color):
     return [Part("body", partial(props.sparkle, radius=radius, color=color))], [
-        Movement(f"{name}_01", 0.8, lambda t: {"body": Pose(turn=90 * t, scale=1 + 0.2 * wave(t))})]
+        Movement(f"{name}_01", 0.8, lambda t: {"body": Pose(turn=90 * t, scale=1 + 0.2 * wave(t))})
+    ]
 
 
 def spinner(name):
     def poses(t):
-        return {"wheel": Pose(turn=90 * t)} | each(8, lambda i, angle: Pose(*polar(58, angle), 0, 1 - 0.7 * ((t - i / 8) % 1)))
-    return [Part("wheel", scaled(props.wheel, 1.4)), *swarm(partial(props.bubble, radius=10), 8)], [Movement(f"{name}_01", 1, poses)]
+        return {"wheel": Pose(turn=90 * t)} | each(
+            8, lambda i, angle: Pose(*polar(58, angle), 0, 1 - 0.7 * ((t - i / 8) % 1))
+        )
+
+    return [Part("wheel", scaled(props.wheel, 1.4)), *swarm(partial(props.bubble, radius=10), 8)], [
+        Movement(f"{name}_01", 1, poses)
+    ]
 
 
 def impact(name):
     def poses(t):
         return {"flash": Pose(scale=0.5 + ease_out(t), alpha=1 - during(t, 0.2, 0.6))} | each(
-            6, lambda i, angle: Pose(*polar(85 * ease_out(t), angle + 20), 180 * t, 1, 1 - during(t, 0.6, 1)))
+            6, lambda i, angle: Pose(*polar(85 * ease_out(t), angle + 20), 180 * t, 1, 1 - during(t, 0.6, 1))
+        )
+
     parts = [Part("flash", lambda c: c.fill(star(0, 0, 46, 16, 7), p.FOAM)), *swarm(scaled(props.rating_star, 0.42), 6)]
     return parts, [Movement(f"{name}_01", 0.45, poses, False)]
 
 
 def aiming_marker(name):
     """Shows that the submarine can be pulled back. The client puts it 93 below the submarine."""
+
     def poses(t, alpha=1):
         return {"halo": Pose(scale=(1.6 + 0.05 * wave(t), 1 + 0.03 * wave(t)), alpha=alpha)}
+
     parts = [Part("halo", partial(props.shock_ring, radius=92, color=p.AQUA.fade(0.4)), (0, -93))]
     return parts, [Movement(f"{name}_01", 0.3, lambda t: poses(0, t), False), Movement(f"{name}_02", 1.4, poses)]
 
 
 def three_phases(name, parts, poses):
     """_01 comes, _02 stays, _03 goes; poses(t, presence) is given how far it is there."""
-    return parts, [Movement(f"{name}_01", 0.4, lambda t: poses(0, ease_out(t)), False),
-                   Movement(f"{name}_02", 2.5, lambda t: poses(t, 1)),
-                   Movement(f"{name}_03", 0.4, lambda t: poses(0, 1 - t), False)]
+    return parts, [
+        Movement(f"{name}_01", 0.4, lambda t: poses(0, ease_out(t)), False),
+        Movement(f"{name}_02", 2.5, lambda t: poses(t, 1)),
+        Movement(f"{name}_03", 0.4, lambda t: poses(0, 1 - t), False),
+    ]
 
 
 def ink(name):
     def poses(t, presence):
-        return each(7, lambda i, angle: Pose(*polar(85 * presence, angle), 12 * wave(t, phase=i / 7), 0.3 + 0.8 * presence, 0.9 * presence))
+        return each(
+            7,
+            lambda i, angle: Pose(
+                *polar(85 * presence, angle), 12 * wave(t, phase=i / 7), 0.3 + 0.8 * presence, 0.9 * presence
+            ),
+        )
+
     return three_phases(name, swarm(partial(props.puff, radius=85, color=p.VIOLET.dark(0.85)), 7), poses)
 
 
@@ -115,9 +160,16 @@ def ice(name):
     def draw(c):
         block = polygon((-112, -40), (-70, -86), (40, -92), (116, -50), (122, 40), (70, 78), (-60, 80), (-118, 44))
         c.fill(block, p.AQUA.fade(0.5))
-        c.fill(polygon((-70, -86), (-20, -89), (-118, 30), (-112, -40)) + polygon((0, -90), (16, -91), (-100, 56), (-110, 49)), p.WHITE.fade(0.4))
+        c.fill(
+            polygon((-70, -86), (-20, -89), (-118, 30), (-112, -40))
+            + polygon((0, -90), (16, -91), (-100, 56), (-110, 49)),
+            p.WHITE.fade(0.4),
+        )
         c.stroke(block + line((116, -50), (84, -30), (70, 78)), p.FOAM, 3)
-    return three_phases(name, [Part("body", draw)], lambda t, presence: {"body": Pose(scale=1.3 - 0.3 * presence, alpha=presence)})
+
+    return three_phases(
+        name, [Part("body", draw)], lambda t, presence: {"body": Pose(scale=1.3 - 0.3 * presence, alpha=presence)}
+    )
 
 
 EFFECTS = [

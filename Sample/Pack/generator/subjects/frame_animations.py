@@ -27,8 +27,18 @@ def explosion(c, t, reach):
     with c.at(scale=reach / 64):
         with c.layer(1 - during(t, 0.2, 0.7)):
             props.shock_ring(c, 14 + 47 * out)
-        around(c, 7, 30 * out, partial(props.puff, radius=20, color=p.SLATE.light(0.2)), 0.4 + 0.8 * out, 0.8 * (1 - during(t, 0.4, 0.95)), 25)
-        around(c, 7, 25 * out, partial(props.puff, radius=22, color=p.ORANGE), 0.5 + out - 0.6 * t, 1 - during(t, 0.4, 0.8))
+        around(
+            c,
+            7,
+            30 * out,
+            partial(props.puff, radius=20, color=p.SLATE.light(0.2)),
+            0.4 + 0.8 * out,
+            0.8 * (1 - during(t, 0.4, 0.95)),
+            25,
+        )
+        around(
+            c, 7, 25 * out, partial(props.puff, radius=22, color=p.ORANGE), 0.5 + out - 0.6 * t, 1 - during(t, 0.4, 0.8)
+        )
         with c.layer(1 - during(t, 0.3, 0.65)):
             props.puff(c, 16 + 20 * out - 20 * t, p.GOLD, 3)
         with c.layer(1 - during(t, 0.05, 0.3)):
@@ -140,7 +150,10 @@ ANIMATIONS = [
     (600201, 200, 200, 12, 20, flare, p.ORANGE, 94),  # the special attack is chosen
     (600501, 260, 210, 10, 10, shield),
     # Titles, by the player's level.
-    *((7001 + i, 56, 56, 6, 8, medal, color) for i, color in enumerate([p.STEEL, p.KELP, p.CORAL, p.LAGOON, p.ORANGE, p.GOLD, p.VIOLET])),
+    *(
+        (7001 + i, 56, 56, 6, 8, medal, color)
+        for i, color in enumerate([p.STEEL, p.KELP, p.CORAL, p.LAGOON, p.ORANGE, p.GOLD, p.VIOLET])
+    ),
 ]
 # Where the client asks for an animation under a number other than its group's.
 OTHER_INDEX = {1100: 1118, 200401: 2004, 202001: 202101}
@@ -155,11 +168,19 @@ def build(pack):
     for group, width, height, count, fps, draw, *arguments in ANIMATIONS:
         sheet = Image.new("RGBA", (COLUMNS * width, -(-count // COLUMNS) * height))
         for i in range(count):
-            sheet.paste(render(width, height, frame, (i + 0.5) / count, draw, arguments), (i % COLUMNS * width, i // COLUMNS * height))
+            sheet.paste(
+                render(width, height, frame, (i + 0.5) / count, draw, arguments),
+                (i % COLUMNS * width, i // COLUMNS * height),
+            )
         pack.png(f"common/ani/img/{group}", sheet)
         animation = {"frameWidth": width, "frameHeight": height, "frameCount": count, "fps": fps}
-        pack.plist(f"common/ani/plist/{group}.plist", {
-            "image": f"../img/{group}.pn", "animations": {str(index): animation for index in (group, OTHER_INDEX.get(group, group))}})
+        pack.plist(
+            f"common/ani/plist/{group}.plist",
+            {
+                "image": f"../img/{group}.pn",
+                "animations": {str(index): animation for index in (group, OTHER_INDEX.get(group, group))},
+            },
+        )
 
     pack.plist("common/ani/dat/LookFace.plist", {"800001": {"0": "1118_1100", "1": "1118_1100"}})
     pack.plist("common/ani/dat/specialAniCfg.plist", {"203501": {"offset": "0", "FPS": "15", "960scacle": "1_1"}})

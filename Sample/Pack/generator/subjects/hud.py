@@ -4,8 +4,22 @@ import random
 from functools import partial
 
 from ..figures import faces, items, props
-from ..figures.panels import (bar, button, caption, dot, emblem_button, figure, panel, plate, pointer, rivet, round_button,
-                              speech_bubble, well, whole)
+from ..figures.panels import (
+    bar,
+    button,
+    caption,
+    dot,
+    emblem_button,
+    figure,
+    panel,
+    plate,
+    pointer,
+    rivet,
+    round_button,
+    speech_bubble,
+    well,
+    whole,
+)
 from ..kit import palette as p
 from ..kit.canvas import linear, radial, scaled, vertical
 from ..kit.shapes import arc, box, circle, line
@@ -29,8 +43,12 @@ def console(c):
     screen = box(78, 62, 524, 176, 10)
     c.fill(screen, p.INK.fade(0.6))
     with c.inside(screen):
-        c.stroke("".join(line((x, 62), (x, 238)) for x in range(94, 602, 41))
-                 + "".join(line((78, y), (602, y)) for y in range(80, 238, 30)), p.LAGOON.fade(0.16), 1)
+        c.stroke(
+            "".join(line((x, 62), (x, 238)) for x in range(94, 602, 41))
+            + "".join(line((78, y), (602, y)) for y in range(80, 238, 30)),
+            p.LAGOON.fade(0.16),
+            1,
+        )
     c.stroke(screen, p.SEA, 2)
     c.text("CURRENT", 146, 43, 12, p.AQUA, 0)
     c.text("Drag the handles to bend your shot", 542, 43, 13, p.SAND, 0)
@@ -64,8 +82,13 @@ def minimap(c):
     hanging_panel(c)
     x, y = c.width / 2, c.height / 2
     with c.inside(box(8, 0, c.width - 16, c.height - 8, 12)):
-        c.stroke("".join(circle(x, y, radius) for radius in (28, 60, 92, 124)) + line((0, y), (c.width, y)) + line((x, 0), (x, c.height)),
-                 p.KELP.fade(0.35), 1)
+        c.stroke(
+            "".join(circle(x, y, radius) for radius in (28, 60, 92, 124))
+            + line((0, y), (c.width, y))
+            + line((x, 0), (x, c.height)),
+            p.KELP.fade(0.35),
+            1,
+        )
 
 
 def ring(c, color):
@@ -119,7 +142,10 @@ def gauge_socket(c):
 
 def gauge(c, full):
     x, y, radius = c.width / 2, c.height - 50, 50
-    c.fill(circle(x, y, radius), radial(x, y + 10, radius * 1.2, *((p.GOLD.light(), p.ORANGE, p.CORAL) if full else (p.DEEP, p.ABYSS))))
+    c.fill(
+        circle(x, y, radius),
+        radial(x, y + 10, radius * 1.2, *((p.GOLD.light(), p.ORANGE, p.CORAL) if full else (p.DEEP, p.ABYSS))),
+    )
     with c.at(x, y - 8, 1.05), c.layer(veil=None if full else p.SEA.fade(0.75)):
         props.bolt(c)
     c.text("SPECIAL", x, y + 28, 13, p.FOAM if full else p.STEEL)
@@ -165,7 +191,6 @@ IMAGES = [
     digit_row("img/img0062", 34, 41, 38, p.LIME, 24),
     digit_row("img/img0065", 17, 25, 23, p.GOLD, 12.5, 1.6),
     digit_row("battle/bat11", 9, 11, 13.5, p.WHITE, 6.4, 0),
-
     # On the units
     ("img/img1147", 80, 8, bar, p.LIME.mix(p.KELP, 0.4)),
     ("img/img1264", 80, 8, bar, p.AQUA),
@@ -176,13 +201,11 @@ IMAGES = [
     ("img/img1220", 36, 36, soft_dot, p.GOLD),
     ("img/img1199", 24, 12, beam),
     ("newimg/img1864", 221, 40, figure, partial(props.streak, length=220, color=p.GOLD, width=24)),
-
     # The power bar
     ("newimg/img1870", 502, 23, power_track),
     ("newimg/img1871", 498, 27, power_fill),
     ("newimg/img1872", 498, 19, bar, p.STEEL.fade(0.45)),
     ("newimg/img1873", 12, 28, button, p.FOAM),
-
     # The console
     ("img/img1003", 690, 250, console),
     ("img/img1032", 24, 24, dot, p.SLATE),
@@ -198,7 +221,6 @@ IMAGES = [
     ("battle/bat08", 88, 56, ammunition_tab),
     ("img/img1432", 34, 13, figure, partial(props.torpedo, hull=p.FOAM), 0.33),
     ("battle/bat05", 12, 16, pointer, p.BRASS),
-
     # Along the top
     ("battle/bat01", 342, 120, hanging_panel),
     ("img/img1512", 76, 76, empty_slot),
@@ -207,7 +229,6 @@ IMAGES = [
     ("newimg/littlemap3", 44, 44, ring, p.CORAL),
     ("newimg/littlemap4", 14, 14, dot, p.CORAL),
     ("battle/bat02", 88, 50, button, p.CORAL, "Quit"),
-
     # The special attack and the autopilot
     ("img/img1240", 184, 134, gauge_socket),
     ("img/img1570", 146, 132, gauge, False),
@@ -216,7 +237,6 @@ IMAGES = [
     ("img/img1241", 36, 36, figure, props.sparkle),
     ("newimg/img1868", 80, 80, emblem_button, p.SEA, props.wheel, "AUTO"),
     ("newimg/img1869", 80, 80, emblem_button, p.KELP, props.wheel, "STOP"),
-
     # Duels
     ("battle/bat03", 72, 72, chat_button),
     ("battle/bat04", 107, 98, button, p.SEA),
@@ -224,15 +244,16 @@ IMAGES = [
     ("img/img1533", 76, 76, order, tick, "DONE"),
     ("battle/bat15", 75, 75, panel),
     ("battle/bat16", 28, 24, pointer, p.GOLD, -90),
-    *((f"battle/bat{17 + i}", 60, 60, figure, partial(faces.smiley, eyes=eyes, mouth=mouth), 1.1) for i, (eyes, mouth) in enumerate(TAUNTS)),
-
+    *(
+        (f"battle/bat{17 + i}", 60, 60, figure, partial(faces.smiley, eyes=eyes, mouth=mouth), 1.1)
+        for i, (eyes, mouth) in enumerate(TAUNTS)
+    ),
     # The treasure run
     ("newimg/money1", 92, 92, figure, props.coin, 1.85),
     ("img/img1062", 50, 50, figure, props.coin),
     ("img/img1518", 108, 92, figure, props.chest),
     ("img/img1497", 60, 80, lambda c: c.text("TIME", 30, 36, 22, p.FOAM, fit=54)),
     ("img/img1566", 124, 124, emblem_button, p.CORAL, scaled(props.hand, 0.7), "RAID"),
-
     # Hints and dialogues
     ("kernal/duihuakuang", 540, 226, dialogue_box),
     ("img/img1394", 72, 80, figure, props.hand),
@@ -243,7 +264,6 @@ IMAGES = [
     ("img/img1267", 210, 80, panel),
     ("img/img1307", 150, 56, button, p.GOLD),
     ("img/img1482", 406, 256, flowing_water),
-
     # Leaving a battle
     ("newimg/world14", 166, 40, caption, "Retreat", p.GOLD),
     ("newimg/img1616", 150, 60, button, p.CORAL, "Quit"),

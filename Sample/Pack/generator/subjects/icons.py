@@ -13,8 +13,15 @@ SIZE = 68
 
 # icon: skeleton, scale
 SUBMARINES = {1001: ("sub_001", 0.25), 1002: ("sub_002", 0.24), 1007: ("sub_007", 0.24)}
-MONSTERS = {501: ("monster_002", 0.38), 502: ("monster_003", 0.42), 503: ("monster_004", 0.32), 504: ("monster_005", 0.26),
-            505: ("monster_001", 0.2), 506: ("monster_006", 0.2), "laoda": ("sub_002", 0.24)}
+MONSTERS = {
+    501: ("monster_002", 0.38),
+    502: ("monster_003", 0.42),
+    503: ("monster_004", 0.32),
+    504: ("monster_005", 0.26),
+    505: ("monster_001", 0.2),
+    506: ("monster_006", 0.2),
+    "laoda": ("sub_002", 0.24),
+}
 # icon: hull, nose
 TORPEDOES = {2001: (p.FOAM, p.CORAL), 2002: (p.SLATE, p.ORANGE), 2003: (p.AQUA, p.VIOLET)}
 
@@ -34,9 +41,14 @@ def unit(look):
 
 IMAGES = [
     *((f"item/{number}", SIZE, SIZE, icon, color, emblem) for number, (color, emblem) in items.EMBLEMS.items()),
-    *((f"item/{number}", SIZE, SIZE, icon, p.SEA, unit(look), scale, 3) for number, (look, scale) in (SUBMARINES | MONSTERS).items()),
-    *((f"item/{number}", SIZE, SIZE, icon, p.SEA, partial(items.torpedoes, hull=hull, nose=nose), 1.2)
-      for number, (hull, nose) in TORPEDOES.items()),
+    *(
+        (f"item/{number}", SIZE, SIZE, icon, p.SEA, unit(look), scale, 3)
+        for number, (look, scale) in (SUBMARINES | MONSTERS).items()
+    ),
+    *(
+        (f"item/{number}", SIZE, SIZE, icon, p.SEA, partial(items.torpedoes, hull=hull, nose=nose), 1.2)
+        for number, (hull, nose) in TORPEDOES.items()
+    ),
     *((f"img/sub{number}", 400, 240, figure, unit(look), 1.5, 0, 12) for number, (look, _) in SUBMARINES.items()),
     ("img/ItemTemp", SIZE, SIZE, icon, p.SLATE, props.chest, 0.5),
     ("faceicon/0", 88, 88, icon, p.SEA, faces.captain, 0.34, 70),

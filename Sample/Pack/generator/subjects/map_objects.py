@@ -49,65 +49,124 @@ def upwelling(c):
 
 
 def write_simple(pack, name, draw, collider, bone="body"):
-    write_skeleton(pack, name, [Part(bone, draw, sway=bob, collider=collider)], [Movement(f"{name}_0{n}", 2.4) for n in (1, 2, 3)])
+    write_skeleton(
+        pack, name, [Part(bone, draw, sway=bob, collider=collider)], [Movement(f"{name}_0{n}", 2.4) for n in (1, 2, 3)]
+    )
 
 
 def write_chest(pack, name):
     """_01 is open, _02 opening, _03 shut."""
     parts = [Part(BREAKABLE, [props.chest, partial(props.chest, opened=True)], collider=(-48, -38, 96, 78))]
-    write_skeleton(pack, name, parts, [
-        Movement(f"{name}_01", 2, lambda t: {BREAKABLE: Pose(drawing=1)}),
-        Movement(f"{name}_02", 0.6, lambda t: {BREAKABLE: Pose(y=-20 * hump(t), turn=8 * wave(t, 2), drawing=int(t > 0.5))}, False),
-        Movement(f"{name}_03", 2, lambda t: {BREAKABLE: Pose(turn=3 * wave(during(t, 0.5, 1), 2))})])
+    write_skeleton(
+        pack,
+        name,
+        parts,
+        [
+            Movement(f"{name}_01", 2, lambda t: {BREAKABLE: Pose(drawing=1)}),
+            Movement(
+                f"{name}_02",
+                0.6,
+                lambda t: {BREAKABLE: Pose(y=-20 * hump(t), turn=8 * wave(t, 2), drawing=int(t > 0.5))},
+                False,
+            ),
+            Movement(f"{name}_03", 2, lambda t: {BREAKABLE: Pose(turn=3 * wave(during(t, 0.5, 1), 2))}),
+        ],
+    )
 
 
 def write_flow_zone(pack, name):
     count = 8
-    parts = [Part("water", upwelling, collider=(-40, -150, 80, 300)), *(Part(f"bubble{i}", props.bubble) for i in range(count))]
+    parts = [
+        Part("water", upwelling, collider=(-40, -150, 80, 300)),
+        *(Part(f"bubble{i}", props.bubble) for i in range(count)),
+    ]
 
     def rising(t, strength):
         heights = [(t + i / count) % 1 for i in range(count)]
         return {"water": Pose(alpha=strength)} | {
-            f"bubble{i}": Pose((i * 23 % 56) - 28, 150 - 300 * height, 0, 0.6 + i % 3 * 0.25, strength * come_and_go(height))
-            for i, height in enumerate(heights)}
+            f"bubble{i}": Pose(
+                (i * 23 % 56) - 28, 150 - 300 * height, 0, 0.6 + i % 3 * 0.25, strength * come_and_go(height)
+            )
+            for i, height in enumerate(heights)
+        }
 
-    write_skeleton(pack, name, parts, [Movement(f"{name}_01", 1.4, partial(rising, strength=1)),
-                                       Movement(f"{name}_02", 3, partial(rising, strength=0.4))])
+    write_skeleton(
+        pack,
+        name,
+        parts,
+        [
+            Movement(f"{name}_01", 1.4, partial(rising, strength=1)),
+            Movement(f"{name}_02", 3, partial(rising, strength=0.4)),
+        ],
+    )
 
 
 def write_valve(pack, name):
     """_01 and _02 are its two states, _03 is the turn between them."""
     wheel = scaled(partial(props.wheel, color=p.CORAL), 1.4)
-    write_skeleton(pack, name, [Part("housing", valve_housing), Part("wheel", wheel, collider=(-38, -38, 76, 76))], [
-        Movement(f"{name}_01", 2, lambda t: {"wheel": Pose(turn=6 * wave(t))}),
-        Movement(f"{name}_02", 2, lambda t: {"wheel": Pose(turn=22)}),
-        Movement(f"{name}_03", 0.7, lambda t: {"wheel": Pose(turn=360 * t)}, False)])
+    write_skeleton(
+        pack,
+        name,
+        [Part("housing", valve_housing), Part("wheel", wheel, collider=(-38, -38, 76, 76))],
+        [
+            Movement(f"{name}_01", 2, lambda t: {"wheel": Pose(turn=6 * wave(t))}),
+            Movement(f"{name}_02", 2, lambda t: {"wheel": Pose(turn=22)}),
+            Movement(f"{name}_03", 0.7, lambda t: {"wheel": Pose(turn=360 * t)}, False),
+        ],
+    )
 
 
 def write_coral_tower(pack, name):
     """Each hit knocks off the piece that it touches."""
+
     def piece(c, color):
         c.solid(lump(0, 0, 38, 36, random.Random(3), 0.12, 10), color)
-        c.stroke("M -24 -8 Q -14 -24 -6 -8 Q 2 6 10 -10 Q 18 -22 25 -6 M -22 12 Q -12 2 -4 16 Q 4 26 10 12 Q 16 4 22 14", color.dark(0.4), 3)
+        c.stroke(
+            "M -24 -8 Q -14 -24 -6 -8 Q 2 6 10 -10 Q 18 -22 25 -6 M -22 12 Q -12 2 -4 16 Q 4 26 10 12 Q 16 4 22 14",
+            color.dark(0.4),
+            3,
+        )
 
-    pieces = [Part(f"piece{i}", partial(piece, color=color), (6 * (-1) ** i, 60 - 60 * i), "root", collider=(-36, -30, 72, 60))
-              for i, color in enumerate([p.VIOLET.light(0.2), p.PINK, p.ORANGE])]
+    pieces = [
+        Part(
+            f"piece{i}", partial(piece, color=color), (6 * (-1) ** i, 60 - 60 * i), "root", collider=(-36, -30, 72, 60)
+        )
+        for i, color in enumerate([p.VIOLET.light(0.2), p.PINK, p.ORANGE])
+    ]
     write_skeleton(pack, name, [Part("root", nothing), *pieces], [Movement(f"{name}_01", 2)])
 
 
 def write_pickups(pack, name):
     parts = [Part("halo", lambda c: c.glow(0, 0, 38, p.GOLD.fade(0.55))), Part("body", [props.coin, props.diamond])]
-    write_skeleton(pack, name, parts, [
-        Movement(f"{name}_01", 1.6, lambda t: {"body": Pose(y=3 * wave(t), scale=(0.7 + 0.3 * wave(t, 1, 0.25), 1))}),
-        Movement(f"{name}_02", 1.6, lambda t: {"body": Pose(y=3 * wave(t), turn=8 * wave(t, phase=0.25), drawing=1)})])
+    write_skeleton(
+        pack,
+        name,
+        parts,
+        [
+            Movement(
+                f"{name}_01", 1.6, lambda t: {"body": Pose(y=3 * wave(t), scale=(0.7 + 0.3 * wave(t, 1, 0.25), 1))}
+            ),
+            Movement(
+                f"{name}_02", 1.6, lambda t: {"body": Pose(y=3 * wave(t), turn=8 * wave(t, phase=0.25), drawing=1)}
+            ),
+        ],
+    )
 
 
 def write_floating_items(pack, name):
-    parts = [Part("emblem", [EMBLEMS[item][1] for item in FLOATING_ITEMS.values()], sway=None),
-             Part("bubble", partial(props.bubble, radius=42), collider=(-42, -42, 84, 84),
-                  sway=lambda t: Pose(scale=(1 + 0.05 * wave(t), 1 - 0.05 * wave(t))))]
-    movements = [Movement(f"{name}_{number:02}", 1.5, lambda t, i=i: {"emblem": Pose(turn=8 * wave(t), drawing=i)})
-                 for i, number in enumerate(FLOATING_ITEMS)]
+    parts = [
+        Part("emblem", [EMBLEMS[item][1] for item in FLOATING_ITEMS.values()], sway=None),
+        Part(
+            "bubble",
+            partial(props.bubble, radius=42),
+            collider=(-42, -42, 84, 84),
+            sway=lambda t: Pose(scale=(1 + 0.05 * wave(t), 1 - 0.05 * wave(t))),
+        ),
+    ]
+    movements = [
+        Movement(f"{name}_{number:02}", 1.5, lambda t, i=i: {"emblem": Pose(turn=8 * wave(t), drawing=i)})
+        for i, number in enumerate(FLOATING_ITEMS)
+    ]
     burst = Movement(f"{name}_16", 0.3, lambda t: {"bubble": Pose(scale=1 + t, alpha=1 - t)}, False)
     write_skeleton(pack, name, parts, movements + [burst])
 
@@ -115,9 +174,22 @@ def write_floating_items(pack, name):
 def write_treasure(pack, name):
     """The chests of the treasure run, from the plainest to the richest."""
     looks = {2: (p.WOOD, p.STEEL), 1: (p.SEA, p.FOAM), 6: (p.CORAL, p.GOLD)}
-    parts = [Part("body", [partial(props.chest, wood=wood, metal=metal) for wood, metal in looks.values()], collider=(-48, -38, 96, 78))]
-    write_skeleton(pack, name, parts, [Movement(f"{name}_0{number}", 2, lambda t, i=i: {"body": Pose(turn=9 * wave(t), drawing=i)})
-                                       for i, number in enumerate(looks)])
+    parts = [
+        Part(
+            "body",
+            [partial(props.chest, wood=wood, metal=metal) for wood, metal in looks.values()],
+            collider=(-48, -38, 96, 78),
+        )
+    ]
+    write_skeleton(
+        pack,
+        name,
+        parts,
+        [
+            Movement(f"{name}_0{number}", 2, lambda t, i=i: {"body": Pose(turn=9 * wave(t), drawing=i)})
+            for i, number in enumerate(looks)
+        ],
+    )
 
 
 def build(pack):

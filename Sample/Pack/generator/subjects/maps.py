@@ -28,13 +28,13 @@ ROCK, WATER, START, RIVAL_START = "#", ".", "S", "R"
 COLUMNS = {
     "s_map": "id, name, waters, tile map, unused, music, backdrop",
     "instance_template": "id, name, map, start x, start y, description, unused, card image, rival's start (100 x + y), "
-                         "unused, torpedoes allowed, current group, current mode (1 by round, 2 random), unused, "
-                         "2 x (round, current), 3 x (monster, three heights for the autopilot), aiming dots",
+    "unused, torpedoes allowed, current group, current mode (1 by round, 2 random), unused, "
+    "2 x (round, current), 3 x (monster, three heights for the autopilot), aiming dots",
     "MapAllobjinfo": "map, count, count x (model, x, y, sort key, type)",
     "Mapgoldeninfo": "map or wave of the treasure run, count, count x (model, x, y)",
     "monstergen": "unit id, map, monster, x, y",
     "s_instance_special_objects": "id (100 x map + n; below 100, what a chest holds), way of moving, x, y, once only, "
-                                  "fall, rise, repeats, rise ms, fall ms, item, skeleton, movement",
+    "fall, rise, repeats, rise ms, fall ms, item, skeleton, movement",
 }
 
 
@@ -70,17 +70,25 @@ def write_tile_map(pack, level):
 
     def layer(layer_id, name, rows, visible):
         data = ",\n".join(",".join(map(str, row * repeat)) for row in rows)
-        return f' <layer id="{layer_id}" name="{name}" {size} visible="{visible}">\n  <data encoding="csv">\n{data}\n</data>\n </layer>\n'
+        return f""" <layer id="{layer_id}" name="{name}" {size} visible="{visible}">
+  <data encoding="csv">
+{data}
+</data>
+ </layer>
+"""
 
     pack.png(f"common/map/{number}-tiles", sheet)
-    pack.write(f"common/map/{number}.tmx", f"""<?xml version="1.0" encoding="UTF-8"?>
-<map version="1.8" orientation="orthogonal" renderorder="right-down" {size} tilewidth="{TILE}" tileheight="{TILE}" infinite="0">
+    pack.write(
+        f"common/map/{number}.tmx",
+        f"""<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.8" orientation="orthogonal" {size} tilewidth="{TILE}" tileheight="{TILE}">
  <tileset firstgid="1" name="ground" tilewidth="{TILE}" tileheight="{TILE}" spacing="2" margin="1" \
 tilecount="{sheet.height // PADDED_TILE * SHEET_COLUMNS}" columns="{SHEET_COLUMNS}">
   <image source="{number}-tiles.pn" width="{sheet.width}" height="{sheet.height}"/>
  </tileset>
 {layer(1, "ground", ground, 1)}{layer(2, "mask", mask, 0)}</map>
-""")
+""",
+    )
 
 
 def card(c, level):
@@ -110,39 +118,75 @@ def add_rows(tables, level, legend):
     def of_kind(kind):
         return [(x, y, thing) for x, y, thing in things if kind in thing]
 
-    tables["s_map"].append([number, level["name"], level["waters"], number, 0, level["music"], level.get("backdrop", number)])
+    tables["s_map"].append(
+        [number, level["name"], level["waters"], number, 0, level["music"], level.get("backdrop", number)]
+    )
     for key, wave in level.get("waves", {}).items():
-        tables["Mapgoldeninfo"].append(counted(key, [(legend[mark]["pickup"], x, y + level["waves_from_row"])
-                                                     for x, y, mark in cells_of(wave.split())]))
+        tables["Mapgoldeninfo"].append(
+            counted(
+                key, [(legend[mark]["pickup"], x, y + level["waves_from_row"]) for x, y, mark in cells_of(wave.split())]
+            )
+        )
     if START not in starts:
         return
 
-    tables["MapAllobjinfo"].append(counted(number, [(thing["object"], x, y, 0, thing["type"]) for x, y, thing in of_kind("object")]))
+    tables["MapAllobjinfo"].append(
+        counted(number, [(thing["object"], x, y, 0, thing["type"]) for x, y, thing in of_kind("object")])
+    )
     tables["Mapgoldeninfo"].append(counted(number, [(thing["pickup"], x, y) for x, y, thing in of_kind("pickup")]))
-    tables["monstergen"] += [[number * 10000 + i, number, thing["monster"], x, y] for i, (x, y, thing) in enumerate(of_kind("monster"), 1)]
-    tables["s_instance_special_objects"] += [floating_item(number * 100 + i, thing, x, y) for i, (x, y, thing) in enumerate(of_kind("item"), 1)]
+    tables["monstergen"] += [
+        [number * 10000 + i, number, thing["monster"], x, y] for i, (x, y, thing) in enumerate(of_kind("monster"), 1)
+    ]
+    tables["s_instance_special_objects"] += [
+        floating_item(number * 100 + i, thing, x, y) for i, (x, y, thing) in enumerate(of_kind("item"), 1)
+    ]
 
     (start_x, start_y), (rival_x, rival_y) = starts[START], starts.get(RIVAL_START, (0, 0))
-    aims = [field for _, y, thing in of_kind("monster")[:3] for field in (thing["monster"], *[(start_y - y) * TILE] * 3)]
+    aims = [
+        field for _, y, thing in of_kind("monster")[:3] for field in (thing["monster"], *[(start_y - y) * TILE] * 3)
+    ]
     current = level.get("current", {})
-    tables["instance_template"].append([
-        number, level["name"], number, start_x, start_y, level["description"], 0, number, rival_x * 100 + rival_y, 0,
-        level["torpedoes"], current.get("group", 0), 1 if "rounds" in current else 2, 0, *current.get("rounds", [0] * 4),
-        *aims, *[0] * (12 - len(aims)), 1])
+    tables["instance_template"].append(
+        [
+            number,
+            level["name"],
+            number,
+            start_x,
+            start_y,
+            level["description"],
+            0,
+            number,
+            rival_x * 100 + rival_y,
+            0,
+            level["torpedoes"],
+            current.get("group", 0),
+            1 if "rounds" in current else 2,
+            0,
+            *current.get("rounds", [0] * 4),
+            *aims,
+            *[0] * (12 - len(aims)),
+            1,
+        ]
+    )
 
 
 def build(pack):
     folder = SOURCE_ROOT / "maps"
     legend = tomllib.loads((folder / "legend.toml").read_text())
     tables = defaultdict(list)
-    tables["s_instance_special_objects"] = [floating_item(thing["in_chest"], thing) for thing in legend.values() if "in_chest" in thing]
+    tables["s_instance_special_objects"] = [
+        floating_item(thing["in_chest"], thing) for thing in legend.values() if "in_chest" in thing
+    ]
     for path in sorted(folder.glob("[0-9]*.toml")):
         level = tomllib.loads(path.read_text())
         level["plan"] = level["plan"].split()
         if len(set(map(len, level["plan"]))) != 1:
             raise ValueError(f"the lines of the plan in {path.name} differ in length")
         write_tile_map(pack, level)
-        pack.jpeg(f"common/map/{level.get('backdrop', level['id'])}", render(*BACKDROP_SIZE, distant_view, WATERS[level["waters"]], level["id"]))
+        pack.jpeg(
+            f"common/map/{level.get('backdrop', level['id'])}",
+            render(*BACKDROP_SIZE, distant_view, WATERS[level["waters"]], level["id"]),
+        )
         if "card" in level:
             pack.images([(f"img/map{level['id']}", *CARD_SIZE, card, level)])
         add_rows(tables, level, legend)

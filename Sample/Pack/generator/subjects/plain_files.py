@@ -8,9 +8,12 @@ from ..kit.pack import SOURCE_ROOT
 INPUTS = ["files"]
 VERSION_FILE = "common/version_lua.data"
 # The client loads these and reports them when missing. They are empty unless files/ has them.
-UNUSED_TABLES = ["ani/battlePlist.ini"] + [f"table/{name}.txt" for name in """
+UNUSED_TABLES = ["ani/battlePlist.ini"] + [
+    f"table/{name}.txt"
+    for name in """
     monstertype monster_ai playposdata zipConif s_achievement s_daily_task s_formula_type s_monster_bomb s_monster_item
-    s_monster_sub s_point_property s_shop s_star_type s_task""".split()]
+    s_monster_sub s_point_property s_shop s_star_type s_task""".split()
+]
 
 
 def build(pack):

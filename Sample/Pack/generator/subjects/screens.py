@@ -45,7 +45,11 @@ def title_scene(c):
             props.bubble(c, 5 + i * 5 % 8)
     with c.at(690, 328, 1.1, -3):
         props.torpedo(c, p.FOAM)
-    for parts, x, y, scale in [(submarines.MINNOW, 320, 330, 1.35), (monsters.ANGLER, 930, 330, -0.95), (monsters.JELLY, 1040, 150, -0.6)]:
+    for parts, x, y, scale in [
+        (submarines.MINNOW, 320, 330, 1.35),
+        (monsters.ANGLER, 930, 330, -0.95),
+        (monsters.JELLY, 1040, 150, -0.6),
+    ]:
         with c.at(x, y, (scale, abs(scale)), -3):
             draw_at_rest(c, parts)
     c.fill(box(c.width / 2 - 180, 516, 360, 80, 18), p.ABYSS.fade(0.8))
@@ -73,14 +77,20 @@ IMAGES = [
     ("img/img1038", 172, 15, bar, p.LIME, 2),
     ("img/img1037", 25, 23, round_button, p.LAGOON),
     ("tips/tips02", 150, 60, button, p.KELP, "Update"),
-
     ("img/title", 640, 200, figure, title, 1, 0, -30),
-    *((f"img/{name}", 460, 110, figure, partial(ribbon, words=words, color=color, size=48), 1, 0, -6)
-      for name, words, color in [("victory", "VICTORY", p.KELP), ("defeat", "DEFEAT", p.CORAL)]),
-    *((f"img/hall_{name}", 132, 132, emblem_button, color, emblem, words) for name, color, emblem, words in HALL_BUTTONS),
-    *((f"img/button_{name}{ending}", 220, 68, button, color, "", None, pressed)
-      for name, color in [("green", p.KELP.dark(0.15)), ("red", p.CORAL.dark(0.1)), ("blue", p.SEA)]
-      for ending, pressed in [("", False), ("_down", True)]),
+    *(
+        (f"img/{name}", 460, 110, figure, partial(ribbon, words=words, color=color, size=48), 1, 0, -6)
+        for name, words, color in [("victory", "VICTORY", p.KELP), ("defeat", "DEFEAT", p.CORAL)]
+    ),
+    *(
+        (f"img/hall_{name}", 132, 132, emblem_button, color, emblem, words)
+        for name, color, emblem, words in HALL_BUTTONS
+    ),
+    *(
+        (f"img/button_{name}{ending}", 220, 68, button, color, "", None, pressed)
+        for name, color in [("green", p.KELP.dark(0.15)), ("red", p.CORAL.dark(0.1)), ("blue", p.SEA)]
+        for ending, pressed in [("", False), ("_down", True)]
+    ),
 ]
 
 

@@ -54,15 +54,22 @@ def write_torpedo(pack, name, draw, wake_color, turns):
     """Movements _01 to _03 show one, two and three torpedoes."""
     parts = [Part("upper", draw, (-26, -26), sway=None), Part("lower", draw, (-26, 26), sway=None)]
     if wake_color:
-        parts.append(Part("wake", partial(wake, color=wake_color), (-30, 0),
-                          sway=lambda t: Pose(scale=(1 + 0.3 * wave(t, 4), 1))))
+        parts.append(
+            Part(
+                "wake", partial(wake, color=wake_color), (-30, 0), sway=lambda t: Pose(scale=(1 + 0.3 * wave(t, 4), 1))
+            )
+        )
     parts.append(Part("body", draw, collider=(-36, -14, 80, 28)))
 
     def flight(t, count):
-        return {part: Pose(y=2 * wave(t, phase=i / 3), turn=360 * turns * t + 2 * wave(t))
-                for i, part in enumerate(["body", "upper", "lower"][:count])}
+        return {
+            part: Pose(y=2 * wave(t, phase=i / 3), turn=360 * turns * t + 2 * wave(t))
+            for i, part in enumerate(["body", "upper", "lower"][:count])
+        }
 
-    write_skeleton(pack, name, parts, [Movement(f"{name}_0{count}", 0.5, partial(flight, count=count)) for count in (1, 2, 3)])
+    write_skeleton(
+        pack, name, parts, [Movement(f"{name}_0{count}", 0.5, partial(flight, count=count)) for count in (1, 2, 3)]
+    )
 
 
 def write_blast(pack, name, reach, heart, rim):
@@ -80,12 +87,16 @@ def write_blast(pack, name, reach, heart, rim):
 
     def poses(t):
         out = ease_out(t)
-        given = {"ring": Pose(scale=0.2 + 1.2 * out, alpha=1 - during(t, 0.2, 0.7)),
-                 "heart": Pose(scale=0.3 + ease_out(during(t, 0, 0.2)) - 1.2 * t, alpha=1 - during(t, 0.35, 0.65)),
-                 "flash": Pose(scale=0.4 + 4 * min(t, 0.2), alpha=1 - during(t, 0.06, 0.25))}
+        given = {
+            "ring": Pose(scale=0.2 + 1.2 * out, alpha=1 - during(t, 0.2, 0.7)),
+            "heart": Pose(scale=0.3 + ease_out(during(t, 0, 0.2)) - 1.2 * t, alpha=1 - during(t, 0.35, 0.65)),
+            "flash": Pose(scale=0.4 + 4 * min(t, 0.2), alpha=1 - during(t, 0.06, 0.25)),
+        }
         for i in range(LOBES):
             angle, size = i * 360 / LOBES, 0.8 + 0.2 * (i * 3 % 4) / 2
-            given[f"fire{i}"] = Pose(*polar(reach * 0.6 * out, angle), 50 * t, size * (0.3 + out - 0.6 * t), 1 - during(t, 0.4, 0.75))
+            given[f"fire{i}"] = Pose(
+                *polar(reach * 0.6 * out, angle), 50 * t, size * (0.3 + out - 0.6 * t), 1 - during(t, 0.4, 0.75)
+            )
             x, y = polar(reach * 0.72 * out, angle + 25)
             given[f"smoke{i}"] = Pose(x, y - 24 * t, -40 * t, size * (0.2 + 0.9 * out), 0.8 * (1 - during(t, 0.45, 1)))
             x, y = polar(reach * 1.1 * out, angle + 10)

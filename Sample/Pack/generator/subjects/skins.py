@@ -31,7 +31,9 @@ def capsule_piece(c, color, start, length, upright=False):
     if upright:
         c.fill(box(1, -start, c.width - 2, length, 4), color)
     else:
-        c.fill(box(-start, 0, length, c.height, c.height / 2), vertical(0, c.height, color.light(), color, color.dark()))
+        c.fill(
+            box(-start, 0, length, c.height, c.height / 2), vertical(0, c.height, color.light(), color, color.dark())
+        )
 
 
 def rule(c):
@@ -77,10 +79,18 @@ BUTTON_INSETS = 18
 
 # left cap, middle, right cap, colour, length of the middle, height
 PROGRESS_BARS = [
-    *((f"kernal/{name}-left", f"kernal/{name}-mid", f"kernal/{name}-right", color, 960, height)
-      for name, color, height in [("gay", p.SLATE, 12), ("red", p.CORAL, 28), ("blue", p.LAGOON, 28),
-                                  ("green", p.KELP, 28), ("black", p.INK, 28), ("yellow", p.GOLD, 28),
-                                  ("battle_red", p.CORAL, 12)]),
+    *(
+        (f"kernal/{name}-left", f"kernal/{name}-mid", f"kernal/{name}-right", color, 960, height)
+        for name, color, height in [
+            ("gay", p.SLATE, 12),
+            ("red", p.CORAL, 28),
+            ("blue", p.LAGOON, 28),
+            ("green", p.KELP, 28),
+            ("black", p.INK, 28),
+            ("yellow", p.GOLD, 28),
+            ("battle_red", p.CORAL, 12),
+        ]
+    ),
     ("kernal/img5149", "kernal/img5148", "kernal/img5147", p.VIOLET, 960, 28),
     ("update/1004", "update/1003", "update/1002", p.AQUA, 960, 28),
     ("img/3204", "img/3205", "img/3206", p.ORANGE, 960, 28),
@@ -139,6 +149,10 @@ def build(pack):
     for left, middle, right, color, length, height in PROGRESS_BARS:
         cap = height // 2
         total = length + 2 * cap
-        pack.images([(left, cap, height, capsule_piece, color, 0, total),
-                     (middle, length, height, capsule_piece, color, cap, total),
-                     (right, cap, height, capsule_piece, color, total - cap, total)])
+        pack.images(
+            [
+                (left, cap, height, capsule_piece, color, 0, total),
+                (middle, length, height, capsule_piece, color, cap, total),
+                (right, cap, height, capsule_piece, color, total - cap, total),
+            ]
+        )

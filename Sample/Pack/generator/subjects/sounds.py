@@ -42,13 +42,19 @@ SOUNDS = {
     "Unlock": (0.3, lambda: tune("G5 D6", 0.09)),
     "buy": (0.25, lambda: mix((0, whoosh(0.2, 900)), (0.15, bell("C6", 0.3)))),
     "typing": (0.15, lambda: mix(*((i * 0.07, clank(1300 + i * 97 % 300)) for i in range(10)))),
-    "warning": (0.22, lambda: mix((0, horn(330, 440, 0.45)), (0.6, horn(330, 440, 0.45)), (1.05, 0.02 * noise(0.9, 200)))),
+    "warning": (
+        0.22,
+        lambda: mix((0, horn(330, 440, 0.45)), (0.6, horn(330, 440, 0.45)), (1.05, 0.02 * noise(0.9, 200))),
+    ),
     "yourturn": (0.35, sonar_ping),
     "countdown_01": (0.35, lambda: bell("A5", 0.2)),
     "zhuangtian": (0.35, lambda: mix((0, clank(310)), (0.13, clank(440)))),
     "locknload": (0.45, lambda: mix((0, clank(260)), (0.12, clank(350)), (0.34, thud(130, 0.3)))),
     "xuli_01": (0.22, lambda: shape(tone(140, 1.2, 620, (1, 0.3), 0.03), 0.2, release=0.1)),
-    "Skills": (0.35, lambda: mix((0, shape(tone(220, 0.9, 880, (1, 0.3)), 0.4, release=0.1)), (0.1, whoosh(0.9, 1200)))),
+    "Skills": (
+        0.35,
+        lambda: mix((0, shape(tone(220, 0.9, 880, (1, 0.3)), 0.4, release=0.1)), (0.1, whoosh(0.9, 1200))),
+    ),
     "yuleimove_01": (0.3, lambda: mix((0, whoosh(1.1, 600)), (0, 0.3 * bubbles(14, 0.07)))),
     "feiji": (0.35, lambda: mix((0, whoosh(1, 900)), (0, 0.25 * horn(190, 110, 1, 0.04)))),
     "boom_01": (0.7, lambda: mix((0, thud(110, 1)), (0.2, 0.12 * bubbles(9, 0.06)))),
@@ -61,8 +67,16 @@ SOUNDS = {
     "laugh_05": (0.25, lambda: mix(*((i * 0.14, horn(430 - 30 * i, 380 - 30 * i, 0.11)) for i in range(4)))),
     "afraid_01": (0.25, lambda: horn(330, 250, 0.45, 0.04)),
     "Double fire": (0.25, lambda: mix((0, horn(300, 290, 0.15)), (0.2, horn(240, 220, 0.3)))),
-    "winner": (0.45, lambda: echo(mix((0, tune("C5 E5 G5 C6 - G5", 0.12)), *((0.72, bell(note, 1.4)) for note in ("C5", "E5", "C6"))))),
-    "lost": (0.4, lambda: echo(mix((0, tune("G4 F4 Eb4", 0.26)), *((0.8, bell(note, 1.6)) for note in ("C3", "C4", "Eb4"))))),
+    "winner": (
+        0.45,
+        lambda: echo(
+            mix((0, tune("C5 E5 G5 C6 - G5", 0.12)), *((0.72, bell(note, 1.4)) for note in ("C5", "E5", "C6")))
+        ),
+    ),
+    "lost": (
+        0.4,
+        lambda: echo(mix((0, tune("G4 F4 Eb4", 0.26)), *((0.8, bell(note, 1.6)) for note in ("C3", "C4", "Eb4")))),
+    ),
 }
 
 

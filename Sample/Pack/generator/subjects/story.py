@@ -41,7 +41,10 @@ def speed_lines(c):
         c.cover(radial(0, 0, 460, *[p.ORANGE.fade(0)] * 3, p.ORANGE.fade(0.55)))
         for i in range(72):
             angle, width = i * 5 + chance.uniform(-2, 2), chance.uniform(0.3, 1.1)
-            c.fill(polygon(polar(chance.uniform(210, 300), angle), polar(470, angle - width), polar(470, angle + width)), p.FOAM.fade(0.75))
+            c.fill(
+                polygon(polar(chance.uniform(210, 300), angle), polar(470, angle - width), polar(470, angle + width)),
+                p.FOAM.fade(0.75),
+            )
 
 
 def diving_escort(c):

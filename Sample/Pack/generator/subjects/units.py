@@ -11,7 +11,10 @@ BOSSES = {"monster_001", "monster_006"}
 
 def stand(t, number):
     # A boss stands with the higher numbers once it is wounded.
-    return {"body": Pose(y=5 * wave(t), turn=1.5 * wave(t, phase=0.25)), "face": Pose(drawing=FIERCE if number > 2 else 0)}
+    return {
+        "body": Pose(y=5 * wave(t), turn=1.5 * wave(t, phase=0.25)),
+        "face": Pose(drawing=FIERCE if number > 2 else 0),
+    }
 
 
 def move(t, number):
@@ -20,19 +23,27 @@ def move(t, number):
 
 def launch(t, number):
     back, snap = hump(during(t, 0, 0.7)), hump(during(t, 0.6, 1))
-    return {"body": Pose(x=14 * snap - 20 * back, turn=-4 * back, scale=(1 - 0.08 * back + 0.06 * snap, 1 + 0.08 * back)),
-            "face": Pose(drawing=FIERCE), "jaw": Pose(turn=20 * hump(t))}
+    return {
+        "body": Pose(x=14 * snap - 20 * back, turn=-4 * back, scale=(1 - 0.08 * back + 0.06 * snap, 1 + 0.08 * back)),
+        "face": Pose(drawing=FIERCE),
+        "jaw": Pose(turn=20 * hump(t)),
+    }
 
 
 def charge(t, number):
-    return {"body": Pose(x=-5 * number, y=number * 0.8 * wave(t, 4), scale=(1 - 0.025 * number, 1 + 0.02 * number)),
-            "face": Pose(drawing=FIERCE)}
+    return {
+        "body": Pose(x=-5 * number, y=number * 0.8 * wave(t, 4), scale=(1 - 0.025 * number, 1 + 0.02 * number)),
+        "face": Pose(drawing=FIERCE),
+    }
 
 
 def hit(t, number):
     shock = (1 - t) * during(t, 0, 0.06)
-    return {"body": Pose(x=-24 * shock, turn=-12 * shock * wave(t, 2, 0.25), tint=p.WHITE.mix(p.CORAL, shock)),
-            "face": Pose(drawing=HURT if t < 1 else 0), "jaw": Pose(turn=16 * shock)}
+    return {
+        "body": Pose(x=-24 * shock, turn=-12 * shock * wave(t, 2, 0.25), tint=p.WHITE.mix(p.CORAL, shock)),
+        "face": Pose(drawing=HURT if t < 1 else 0),
+        "jaw": Pose(turn=16 * shock),
+    }
 
 
 def cheer(t, number):
@@ -40,7 +51,10 @@ def cheer(t, number):
 
 
 def swell(t, number):
-    return {"body": Pose(scale=1 + 0.1 * hump(t), tint=p.WHITE.mix(p.GOLD, hump(t) * 0.6)), "face": Pose(drawing=FIERCE)}
+    return {
+        "body": Pose(scale=1 + 0.1 * hump(t), tint=p.WHITE.mix(p.GOLD, hump(t) * 0.6)),
+        "face": Pose(drawing=FIERCE),
+    }
 
 
 def droop(t, number):
@@ -48,8 +62,11 @@ def droop(t, number):
 
 
 def sink(t, number):
-    return {"body": Pose(y=70 * t * t, turn=-50 * ease_out(t), alpha=1 - during(t, 0.5, 1), tint=p.WHITE.mix(p.SLATE, t)),
-            "face": Pose(drawing=HURT), "jaw": Pose(turn=20)}
+    return {
+        "body": Pose(y=70 * t * t, turn=-50 * ease_out(t), alpha=1 - during(t, 0.5, 1), tint=p.WHITE.mix(p.SLATE, t)),
+        "face": Pose(drawing=HURT),
+        "jaw": Pose(turn=20),
+    }
 
 
 # stem of the names, how many a unit has, how many a boss has, seconds, loops, poses
