@@ -2,6 +2,9 @@
 
 import os
 import subprocess
+import tempfile
+import wave
+from pathlib import Path
 
 import numpy as np
 
@@ -69,23 +72,11 @@ def tune(notes, step, instrument=bell):
 
 def mp3(sound, loudness):
     samples = (sound / np.abs(sound).max() * loudness * 32767).astype("<i2")
-    command = [
-        os.environ.get("LAME", "lame"),
-        "--quiet",
-        "-r",
-        "-s",
-        str(RATE / 1000),
-        "--bitwidth",
-        "16",
-        "--signed",
-        "--little-endian",
-        "-m",
-        "m",
-        "-b",
-        "56",
-        "-q",
-        "5",
-        "-",
-        "-",
-    ]
-    return subprocess.run(command, input=samples.tobytes(), stdout=subprocess.PIPE, check=True).stdout
+    with tempfile.TemporaryDirectory() as folder:
+        source, target = Path(folder, "sound.wav"), Path(folder, "sound.mp3")
+        with wave.open(str(source), "wb") as file:
+            file.setparams((1, samples.itemsize, RATE, len(samples), "NONE", ""))
+            file.writeframes(samples.tobytes())
+        # Into a file, not a pipe, the encoder can note the exact length, which lets music loop without a gap.
+        subprocess.run([os.environ.get("LAME", "lame"), "--quiet", "-b", "64", source, target], check=True)
+        return target.read_bytes()
