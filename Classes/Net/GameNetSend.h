@@ -175,6 +175,8 @@ private:
     void requestVersion() const;
     void onMirrorReply(const std::string& body);
 
+    void setHost(const std::string& address);
+
     std::string m_host;
     int m_accountId = 0;
     std::string m_password;

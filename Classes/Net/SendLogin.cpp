@@ -9,6 +9,8 @@
 #include "Net/WSDispatchMessage.h"
 #include "Net/WSNetworkAddress.h"
 
+#include <mutex>
+
 using HttpDataTrans::ThreadStatus;
 
 namespace {
@@ -24,18 +26,45 @@ std::string GetIpAddrByDomain(const std::string& name, const std::string& fallba
     return address.empty() ? fallback : address;
 }
 
+struct SharedHost {
+    std::mutex mutex;
+    std::string address;
+};
+
+SharedHost& sharedHost()
+{
+    static auto& instance = *new SharedHost; // the app's thread may ask while the process exits
+    return instance;
+}
+
 } // namespace
 
-GameNetSend::GameNetSend() : m_host(GetIpAddrByDomain(settings().accountHost, settings().defaultAddress)) {}
+GameNetSend::GameNetSend()
+{
+    setHost(GetIpAddrByDomain(settings().accountHost, settings().defaultAddress));
+}
+
+void GameNetSend::setHost(const std::string& address)
+{
+    m_host = address;
+    const std::lock_guard lock(sharedHost().mutex);
+    sharedHost().address = address;
+}
+
+std::string GameNetSend::hostFromAnyThread()
+{
+    const std::lock_guard lock(sharedHost().mutex);
+    return sharedHost().address.empty() ? settings().accountHost : sharedHost().address;
+}
 
 void GameNetSend::setlinkstr()
 {
-    m_host = settings().alternativeAddresses[0];
+    setHost(settings().alternativeAddresses[0]);
 }
 
 void GameNetSend::setlinkstr2()
 {
-    m_host = settings().alternativeAddresses[1];
+    setHost(settings().alternativeAddresses[1]);
 }
 
 void GameNetSend::beginPoll(engine::Selector poll)
