@@ -51,6 +51,8 @@ public:
     const KXString& mapName() const { return m_template.name; }
     /// Of the instance entered last.
     const __mapTemp__& mapTemplate() const { return m_template; }
+    /// Of the map launched last; 0 before the first.
+    int mapId() const;
     /// Whether the second or the third lesson's map is up.
     bool getMapSi() const;
 
@@ -58,9 +60,9 @@ public:
 
     /// Starts to load a tile map; launchMapFinish() follows on a later frame. False when nothing was started.
     bool lualaunchMap(unsigned mapId, unsigned tmxNo, const char* name, unsigned value, int background = 0);
-    /// These two enter an instance by its index in the item processor's list.
-    void gotoMapScreen(int index);
+    /// Enters an instance by its index in the item processor's list.
     void getMapScreen(int index);
+    void gotoMapScreen(int index) { getMapScreen(index); }
     void getPvPMapScreen();
     void getPvP_1v1_MapScreen();
 
@@ -75,6 +77,7 @@ public:
     void removeLoadingCover();
 
     void luaSetSelectorOnLaunchMapFinish(int handler) { m_luaOnLaunchFinish.reset(handler); }
+    /// The handler is kept, but touches go to the battle alone.
     void luaSetSelectorOnTouchAtMap(int handler) { m_luaOnTouch.reset(handler); }
     void processNpcInfo(KXDataTransStream*) {}
 
@@ -86,7 +89,7 @@ public:
     engine::Point cameraPoint() const { return m_cameraPoint; }
     /// Both centre on the last point again, after a change of scale.
     void updateCenterPosition();
-    void upCenterPosition();
+    void upCenterPosition() { updateCenterPosition(); }
 
     enum class ScaleMode { Pulse = 0, Settle = 1 };
     void mapScale(float scale, ScaleMode mode, float seconds);
@@ -125,6 +128,10 @@ public:
     engine::Point tapPoint() const { return m_tapPoint; }
 
 private:
+    /// On the game scene, and on that image.
+    static constexpr int kBackgroundTag = 30000000;
+    static constexpr int kOverlayTag = 1;
+
     /// A zoom away from the least scale, or back to it, in even steps.
     struct StepZoom {
         float offset = 0;
@@ -134,14 +141,23 @@ private:
     };
 
     void prepareLayer();
-    bool showBackground(int number);
+    void createLayer();
+    void showBackground(int number);
     bool enterMap(const __mapTemp__& instance, const __mapDatainfo__& map);
     void enterPvpMap();
+    void startBattleMode();
     void layOutMap();
     void finishPvpSetUp(bool succeeded);
-    void clearLayer(ZRMainScene& layer);
-    void startStepZoom(StepZoom zoom, float interval);
-    void updateStepZoom();
+    void returnToHall();
+    void clearLayer();
+
+    KXNode* background() const;
+    void scaleAndCenter(float scale, float seconds);
+    StepZoom zoomBack(float step) const;
+    /// False once the zoom has arrived.
+    bool advanceZoom(StepZoom& zoom);
+    void updateShotZoom();
+    void updateKillSkillZoom();
 
     engine::Ref<GameScene> m_gameScene;
     engine::Ref<ZRMainScene> m_layer;
@@ -151,5 +167,6 @@ private:
     __mapTemp__ m_template;
     engine::Point m_cameraPoint;
     engine::Point m_tapPoint;
-    StepZoom m_stepZoom;
+    StepZoom m_shotZoom;
+    StepZoom m_killSkillZoom;
 };

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 
 namespace HttpDataTrans {
 class WSTransData;
@@ -41,7 +42,7 @@ public:
     /// Loads the tables anew.
     void getAiFile();
     /// "" for a missing row.
-    KXString getAI_FileData(int key, Table table) const;
+    std::string getAI_FileData(int key, Table table) const;
     // These three leave the record as it is when the row is missing.
     void setmonsterBaseinfo(int templateId, __battleFighterInfo__& info);
     void getplayAI_Info(int aiId, __monster_AI__& ai) const;
@@ -54,5 +55,5 @@ private:
 
     UnitList m_monsters;
     std::map<int, __monster_AI__> m_aiById;
-    std::array<std::map<int, KXString>, TableCount> m_tables;
+    std::array<std::map<int, std::string>, TableCount> m_tables;
 };

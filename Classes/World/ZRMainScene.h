@@ -6,6 +6,7 @@
 #include "KX/KXString.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 class ActionManager;
@@ -40,6 +41,7 @@ public:
     bool getIsLaunchMapFinish() const { return m_launchFinished; }
     void setIsLaunchMapFinish(bool finished) { m_launchFinished = finished; }
     void didFinishLaunching() override;
+    void didLaunchingError() override;
 
     /// Between a map point and this layer's node space; it is its own inverse.
     engine::Point flipMapY(engine::Point point) const;
@@ -68,6 +70,10 @@ public:
     bool isAimingTouch() const { return m_aimingTouch; }
 
     void setSelectorOnFinishLaunching(Object* target, LaunchCallback::Member member) { m_onLaunch = {target, member}; }
+    void setSelectorOnLaunchingError(Object* target, LaunchCallback::Member member)
+    {
+        m_onLaunchError = {target, member};
+    }
     void setSelectorOnTouchAtMap(Object* target, PointCallback::Member member) { m_onTap = {target, member}; }
     void setDoubleclickTouchAtMap(Object* target, PointCallback::Member member) { m_onDoubleTap = {target, member}; }
     void setSlideTouchAtMap(Object* target, SlideCallback::Member member) { m_onSlide = {target, member}; }
@@ -75,7 +81,7 @@ public:
     void setTouchEndMap(Object* target, PointCallback::Member member) { m_onRelease = {target, member}; }
 
     /// These two take a world point.
-    void onTouchAtMap(engine::Point point);
+    void onTouchAtMap(const engine::Point& point) override;
     void onDoubleclickTouchAtMap(engine::Point point);
     /// These three take view points.
     void onTouchMoveAtMap(engine::Point point);
@@ -99,7 +105,8 @@ private:
     /// The touch under way. Its points are view points.
     struct Gesture {
         engine::Point pressPoint;
-        engine::Point lastPoint;
+        /// None when a widget took the beginning of the touch.
+        std::optional<engine::Point> lastPoint;
         bool dragging = false;
         std::int64_t lastStillMs = 0;
         bool pinching = false;
@@ -110,7 +117,7 @@ private:
     void pinch(engine::Point first, engine::Point second);
     void moveFinger(engine::Point location);
     bool mayPan() const;
-    bool clickElementAt(engine::Point location);
+    void endAim(engine::Point location);
 
     _mapinfo m_mapInfo;
     bool m_launchFinished = false;
@@ -120,6 +127,7 @@ private:
     Gesture m_gesture;
 
     LaunchCallback m_onLaunch;
+    LaunchCallback m_onLaunchError;
     PointCallback m_onTap;
     PointCallback m_onDoubleTap;
     PointCallback m_onMove;
