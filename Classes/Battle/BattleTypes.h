@@ -175,7 +175,7 @@ struct CurrentKind {
 /// The armature actions of an ordinary unit that the code asks for by name.
 struct Pose {
     enum : int {
-        None = 0,
+        None = -1,
         Stand = 1,
         Move = 5,
         Launch = 7,
@@ -221,8 +221,6 @@ struct FighterTag {
         ItemFlash = 1201,
         AimHint = 2100,
         ShotPreview = 9009,
-        /// Plus the item's id.
-        FirstItemIcon = 10000,
         DamageNumber = 61005,
         ChatBubble = 152210,
         /// Plus the index of the burn.

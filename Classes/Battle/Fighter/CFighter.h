@@ -42,6 +42,7 @@ public:
     bool isCombatant() const { return isPlayer() || isMonster() || m_type == UnitType::OtherPlayer; }
     bool isBoss() const { return m_info.FighterType == FighterRank::Boss; }
     bool isAlive() const { return m_info.nCurrLife > 0; }
+    int lifePercent() const;
 
     __battleFighterInfo__& info() { return m_info; }
     const __battleFighterInfo__& info() const { return m_info; }
@@ -121,9 +122,10 @@ public:
     /// A remembered pose is not started again, and is the one that a queued pose returns to.
     void setPlayArmatureAction(int pose, bool remember = true);
     int rememberedPose() const { return m_rememberedPose; }
-    int getRoleFrameIndex();
-    int getRoleFramesCount();
-    bool isPlayAnimationCompleted();
+    /// These three are about the frame animations, not the armature.
+    int getRoleFrameIndex() const;
+    int getRoleFramesCount() const;
+    bool isPlayAnimationCompleted() const;
 
     KXNode* getUINode() const { return m_frontNode; }
     KXNode* getBackUINode() const { return m_backNode; }
@@ -170,7 +172,8 @@ public:
     void moveText(const char* text);
     /// Shows that an item was used, unless it has no icon.
     void itemIconAction(int icon, const char* text);
-    void removeItemIcon();
+    /// Cuts that short.
+    void removeItemIcon() { removeplistObj(); }
     void showMoveTip();
     void unShowMoveTip() { removeChildByTag(FighterTag::MoveTip); }
     void showSPbuf();
@@ -244,12 +247,13 @@ public:
     void jujiEffectEnd(Armature* armature, MovementEventType event, const char* movement);
     void setjuejiEffcect(const KXString& name) { m_currentTorpedo.bombSkill.bannerName = name; }
     void showSPxuliBuf();
+    void remove_FighterAni() { removeChildByTag(FighterTag::KillSkillFlash); }
 
     // Moves (FighterMove.cpp)
 
     /// Drives the player's unit towards a touch, given as a world point, for as long as its energy lasts.
     void moveToPosition(engine::Point touch);
-    void moveUpdate();
+    void moveUpdate(float elapsed);
     void sotpPlayMove();
     /// Ends a move that a collision has forced on the unit, during which it takes no orders.
     void onMoveCollisionEnd();
@@ -270,7 +274,12 @@ public:
     /// Takes one of BossPose's last phase.
     int getBossCurAction(int pose) const;
     void setBossStandAction();
-    void Use_magicAttack(const __m_monster_attack_AI__& attack);
+
+    // A monster's attack (FighterMonsterAttack.cpp)
+
+    void autoAttackCallTime();
+    /// False when no shot was fired.
+    bool Use_magicAttack(const __m_monster_attack_AI__& attack);
 
     // Hits (FighterDamage.cpp)
 
@@ -286,9 +295,8 @@ public:
     void hurtEffect();
     void addlife(int amount);
     void piaoTextNum(int number);
-    /// Autoreleased, and empty for 0. Without a sheet, the large digits of damage.
-    static KXNode* getNumberImage(unsigned number, bool altDigits, const char* sheet = nullptr, int digitWidth = 0,
-                                  int digitHeight = 0, int overlap = 0);
+    /// Autoreleased, and empty for 0.
+    static KXNode* getNumberImage(unsigned long number, const DigitSheet& sheet);
 
     // States (FighterStates.cpp)
 
@@ -327,10 +335,9 @@ private:
 
     /// The player's move.
     struct Move {
-        engine::Point target;
-        engine::Point lastAhead;
+        engine::Point target = {};
         int angle = 0;
-        float secondsSinceSent = 0;
+        float secondsSinceReport = 0;
         bool forced = false;
     };
 
@@ -344,10 +351,8 @@ private:
         bool endQueued = false;
 
         // Monsters only
-        engine::Point moveTarget;
-        int movesLeft = 0;
+        engine::Point moveTarget = {};
         int wavesFired = 0;
-        int shotsInWave = 0;
     };
 
     struct DamageNumber {
@@ -362,11 +367,12 @@ private:
         int attackerId = 0;
         int damage = 0;
         int count = 0;
+        /// How often the burns are counted in PendingEffects.
+        int holds = 0;
     };
 
-    void placeNodes();
+    engine::Point toLayerSpace(engine::Point mapPoint) const;
     void raiseNameAboveBody();
-    void dropFirstAction(CNBAction* action);
 
     void updateShowHeader();
     void onRodEvent(Armature* armature, MovementEventType event, const char* movement);
@@ -379,49 +385,63 @@ private:
     void setMoveToposEnd();
     bool hasChosenTorpedo() const { return m_currentTorpedo.bombSkill.idRole > 0; }
     __BombSkillInfo__ shotSkill() const;
+    /// Heights count downward, as on the map.
+    ShotCurve launchCurve(float distance, float y1, float y2, float y3) const;
+    ShotCurve aimedCurve(float distance) const;
     SkillFighter* placeShot(SkillFighter* shot, engine::Point start);
     SkillFighter* aimShot();
+    void handSkillModeTo(CFighter& shot);
     void launch(SkillFighter& shot);
-    void performSpecialSkill(int variant);
+    void performSpecialSkill(std::uint8_t variant);
     void reportShot(int kind) const;
     int previewDotCount() const;
     void showKillSkillBanner();
+    void stopChargeSound();
 
-    bool takeMoveStep(float elapsed);
+    bool takeMoveStep();
     void reportPosition();
     void stand();
+    void onNovicebattleMoveActionEnd() { stand(); }
     void onNoviceBossMoveAction1();
     void onNoviceBossMoveActionEnd();
 
+    /// Null when there is no attack to go on with, because either unit is gone.
     CFighter* attackTarget() const;
     void faceTarget(const CFighter& target);
-    float lifeFraction() const;
+    void standReady();
     void monsterOnTime();
+    void useSkillItem(int itemId);
     void approach(const CFighter& target);
     bool useOwnItem();
     void lineUp(const CFighter& target);
-    void autoAttackCallTime();
     void XuLiBuf();
     void bossAttack_action();
-    void angleImg(engine::Point point);
+    int lineOffsetX() const;
+    /// Shows the beam of the line attack, which then strikes.
+    bool angleImg(engine::Point point);
     void colselineAttackCall();
     void autoattackEx();
     ShotCurve monsterCurve(const __m_monster_attack_AI__& attack, const CFighter& target) const;
     void selectNextAttack() { autoattackEndCall(); }
 
-    void noteAttacker(CFighter* attacker);
-    void showLife();
+    void setLife(long life);
+    void showHit(int damage, CFighter* attacker);
+    void surviveBlast(int damage);
     void queueHitPose();
     void queueBlastDeath();
     void showDamageNumber(unsigned long number, float seconds, void (CFighter::*next)());
     void hurtLabelCall();
     void closehurtLabelCall() { removeChildByTag(FighterTag::DamageNumber); }
-    void hurtBurnDamageCallEnd();
-    void releaseTurn(bool& holding);
+    void hurtBurnDamageCallEnd(engine::Node* flame);
+    static void holdTurn(int& holds);
+    static void releaseTurn(int& holds);
 
     void onIceEvent(Armature* armature, MovementEventType event, const char* movement);
-    void onAnchorEvent(Armature* armature, MovementEventType event, const char* movement);
     void finishThaw();
+    void removeIce();
+    void unfreezeBody();
+    void removeDisguise();
+    void onAnchorEvent(Armature* armature, MovementEventType event, const char* movement);
 
     int m_id = 0;
     UnitType m_type = UnitType::None;
@@ -444,6 +464,7 @@ private:
 
     std::deque<engine::Ref<CNBAction>> m_actions;
     ActionCallback m_afterStep;
+    bool m_queueFrozen = false;
 
     engine::Point m_panPoint;
     PanCallback m_afterPan;
@@ -467,9 +488,9 @@ private:
     Burn m_burn;
 
     __Additional_state__ m_state;
+    bool m_bodyFrozen = false;
     bool m_resumeAfterThaw = false;
     int m_anchorRounds = 0;
-    /// Whether a burn, and whether the anchor, is counted in PendingEffects.
-    bool m_burnHoldsTurn = false;
-    bool m_anchorHoldsTurn = false;
+    /// How often a dropping anchor is counted in PendingEffects.
+    int m_anchorHolds = 0;
 };

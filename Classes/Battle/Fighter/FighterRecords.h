@@ -27,6 +27,12 @@ struct __playSound_Data__ {
     KXString hit;
     std::array<KXString, 2> idle;
     std::array<KXString, 4> spare;
-    /// Above 0, a monster's first control height.
-    float aimHeight = 0;
+};
+
+/// An image of the ten digits side by side.
+struct DigitSheet {
+    const char* image;
+    engine::Size cell;
+    /// By how much neighbours in a number cover each other.
+    float overlap;
 };
