@@ -87,6 +87,9 @@ public:
     /// The map cell where the player's submarine starts, in a dungeon or a duel.
     const engine::Point& getStartPoint() const { return m_startPoint; }
     void setStartPoint(const engine::Point& cell) { m_startPoint = cell; }
+    void rememberBattleStartExp() { m_battleStartExp = getcurExp(); }
+    unsigned getBattleStartExp() const { return m_battleStartExp; }
+
     virtual int getDir() const { return m_direction; }
     virtual void setDir(int direction) { m_direction = direction; }
     virtual bool getCanMove() const { return m_canMove; }
@@ -141,6 +144,7 @@ private:
     engine::Point m_startPoint;
     int m_shotLimit = 0;
     int m_shotsUsed = 0;
+    unsigned m_battleStartExp = 0;
     int m_direction = 0;
     bool m_canMove = false;
     bool m_autoWork = false;

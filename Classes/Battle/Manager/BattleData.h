@@ -33,8 +33,6 @@ struct BattleTurn {
     int side = 0;
     /// The monsters that have had their turn in this round.
     std::vector<int> acted;
-    /// Changes whenever the turn passes on, so that a late end of an earlier turn can be told.
-    unsigned serial = 0;
     /// The last monster has acted, and the player's turn has yet to start.
     bool betweenRounds = false;
     /// An attack is under way, or the battle has not begun: no aim can start.
@@ -48,6 +46,9 @@ struct BattleTurn {
 };
 
 struct TurnCountdown {
+    /// Within the node tagged BattleTag::Countdown.
+    static constexpr int kLabelTag = 1;
+
     int seconds = 50;
     /// Without it the countdown shows but stands still.
     bool enabled = false;
@@ -72,6 +73,12 @@ struct BattleAim {
 
 /// The older way to shoot: a button that charges for as long as it is held.
 struct FireButton {
+    /// In the fire control, in the power gauge, and in the gauge's bar.
+    static constexpr int kHighlightTag = 1;
+    static constexpr int kBarTag = 1;
+    static constexpr int kMarkTag = 1;
+    static constexpr float kBarHeight = 21;
+
     float charge = 0;
     /// 0..1.
     float power = 0;
@@ -115,6 +122,7 @@ struct BattleResult {
     int pickupsPlaced = 0;
     int pickupsCollected = 0;
     int playerLife = 0;
+    KXString playerLook;
 };
 
 /// A usable map item that the server has granted for this battle.

@@ -10,6 +10,7 @@ namespace engine {
 class Node;
 }
 class MapobjFighter;
+class ZRMainScene;
 namespace HttpDataTrans {
 class WSTransData;
 }
@@ -180,6 +181,7 @@ public:
 
     /// Sends orbs from the player's unit to the gauge.
     void setSpimgode(int orbs);
+    static constexpr int kSpPerOrb = 5;
     /// Rewards a hit taken with orbs, if the loadout has a kill skill.
     void setPlayManaNode();
 
@@ -290,28 +292,33 @@ private:
     void setUpBattle();
     void prepareFirstRound();
     void openBattle();
+    void giveTurnTo(const CFighter& unit);
     void startLesson(int state);
     void startMonsterTurn(CFighter& monster);
     void startPlayerTurn(CFighter& player);
     void endshowHeroBattleNode(engine::Node* banner);
     void updatezoomMapobj();
     void updatezoomCurMapobjPos();
+    void stepZoom(float step, float limit, engine::Selector timer);
+    void startCountdown();
 
     // Setting up
     __battleFighterInfo__ testData() const;
-    void getPlayPosDataInfo(int mapId, CFighter& player) const;
+    static void getPlayPosDataInfo(const ZRMainScene& layer, CFighter& player);
 
     // Aiming
     bool mayTakeTouch() const;
     void beginPull(CFighter& player, engine::Point point);
     void cancelPull(CFighter& player);
     void fire(CFighter& player, float power);
+    void stopChargeSound();
+    void showPowerGauge(float width, float markX);
 
     // Items
     void applyItem(const __item_info& item, CFighter& unit);
-    void remove_FighterAni();
+    static void heal(const __item_info& item, CFighter& unit);
     void addSpData(engine::Point start, float delay, int tag);
-    void UpSpData(engine::Node* orb);
+    void UpSpData();
 
     // Results
     void reportRoomResult(bool won);
@@ -327,6 +334,7 @@ private:
 
     // Guided animations
     void setUpGuidedLevel();
+    void panBetween(CFighter* from, CFighter* to, void (BattleMge::*onArrival)(CFighter*));
     void lidaoDemomove();
     void Level1_monsterMove();
     void LevelAction_7_1_up();
