@@ -60,6 +60,11 @@ void applyModel(__battleFighterInfo__& fighter, const __SubModeData__& model)
 
 } // namespace
 
+Hero::~Hero()
+{
+    setHeroInfo(nullptr);
+}
+
 const __SRV_USER_INFO__& Hero::info() const
 {
     static const __SRV_USER_INFO__ nobody;
@@ -68,6 +73,8 @@ const __SRV_USER_INFO__& Hero::info() const
 
 void Hero::setHeroInfo(std::unique_ptr<__SRV_USER_INFO__> info)
 {
+    if (m_info)
+        engine::lua::forgetRecord(m_info.get());
     m_info = std::move(info);
     if (m_info)
         m_info->dwMaxExp = getnextMaxExp();

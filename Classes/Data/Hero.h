@@ -14,6 +14,8 @@ class KXDataTransStream;
 /// The logged-in player. Before the login there is no record: numbers then read as 0, and changes are dropped.
 class Hero : public engine::Object, public engine::Singleton<Hero> {
 public:
+    ~Hero() override;
+
     // The account record
 
     void setHeroInfo(std::unique_ptr<__SRV_USER_INFO__> info);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Data/Records/ItemRecords.h"
+#include "Engine/Script/Lua.h"
 
 /// One entry of the bag.
 class Item : public __item_info {
 public:
     Item() = default;
     explicit Item(const __item_info& info) : __item_info(info) {}
+    ~Item() { engine::lua::forgetRecord(this); }
 
     __item_info* getData() { return this; }
 

@@ -26,6 +26,9 @@ public:
         m_id = id;
     }
 
+    /// Hands the id over to the caller.
+    int take() { return std::exchange(m_id, 0); }
+
     int id() const { return m_id; }
     explicit operator bool() const { return m_id != 0; }
 
