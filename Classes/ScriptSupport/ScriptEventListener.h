@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Actions/Action.h"
 #include "Engine/Core/Singleton.h"
 #include "UI/Controls/KXCheckBox.h"
 #include "UI/Core/Delegates.h"
@@ -28,7 +29,9 @@ public:
 
 private:
     void runCommands(KXNode* owner, KXNode* reported);
+    void liftScene(const KXEdit& edit, bool up);
 
     /// The widgets whose commands are running.
     std::vector<KXNode*> m_running;
+    engine::Ref<engine::Action> m_lift;
 };

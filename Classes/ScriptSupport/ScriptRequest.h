@@ -21,12 +21,13 @@ public:
     /// Opens the layout <id>/<id>, unless its tag is on the UI root already.
     void parseUi(int id);
 
-    // An event names a widget and carries the first six numbers and texts added to it.
+    // An event names a widget and carries the first six numbers and texts added to it. Events nest, since one
+    // widget's commands may act on another. Outside an event, nothing is added.
 
     void beginEvent();
     void setTagList(const char* path);
-    void addIntData(int number) { m_event.numbers.push_back(number); }
-    void addStringData(const KXString& text) { m_event.texts.push_back(text); }
+    void addIntData(int number);
+    void addStringData(const KXString& text);
     void commitEvent();
 
 private:
@@ -38,5 +39,5 @@ private:
     };
 
     int m_scriptId = 0;
-    Event m_event;
+    std::vector<Event> m_openEvents;
 };

@@ -6,6 +6,11 @@
 
 #include <map>
 
+namespace KXEngine {
+class KXPageHint;
+class KXPageScrollBox;
+} // namespace KXEngine
+
 /// Builds the widget tree of one layout file.
 class UICreater {
 public:
@@ -18,11 +23,12 @@ private:
     struct Built {
         const LayoutElement* element = nullptr;
         KXNode* widget = nullptr;
+        KXNode* parent = nullptr;
     };
 
     void build(const LayoutElement& element);
-    void attach(KXNode& widget, const Built& parent) const;
-    KXNode* parentOf(const Built& child) const;
+    static void attach(KXNode& widget, const Built& parent);
+    static void attachHint(KXPageHint& hint, KXPageScrollBox& box, const Built& parent);
 
     int m_package = 0;
     std::map<int, Built> m_built;

@@ -28,6 +28,9 @@ bool isIphone5();
 float getSpecialScaleX();
 float getSpecialScaleY();
 
+/// The font name that the game's own windows ask for.
+inline constexpr const char* kGameFont = "宋体";
+
 float getFontSize(float designSize);
 template <class T> T gFontSizeMake(const T& designSize)
 {

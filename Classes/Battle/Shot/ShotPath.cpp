@@ -6,9 +6,7 @@ using engine::Point;
 
 Point bezierPoint(const ShotCurve& curve, float t)
 {
-    const float rest = 1 - t;
-    return curve[0] * (rest * rest * rest) + curve[1] * (3 * rest * rest * t) + curve[2] * (3 * rest * t * t) +
-           curve[3] * (t * t * t);
+    return bezier(curve[0], curve[1], curve[2], curve[3], t);
 }
 
 std::vector<Point> previewPoints(const ShotCurve& curve, unsigned count)

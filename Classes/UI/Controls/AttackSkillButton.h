@@ -11,6 +11,7 @@ public:
     /// Called with the tag.
     void setLuaSelectEventOnClicked(int handler) { m_luaOnSkill.reset(handler); }
 
+    void setTouchEnabled(bool enabled) override;
     void onExit() override;
     void touchesBegan(engine::TouchSet& touches) override;
     void touchesMoved(engine::TouchSet& touches) override;

@@ -12,6 +12,8 @@ class DragButton : public KXNode {
 public:
     enum Tag : int { kFaceTag = -2, kPictureTag = -3, kCarriedNodeTag = -4 };
 
+    DragButton();
+
     static DragButton* newDragButton();
     bool init() override;
 
@@ -57,11 +59,11 @@ public:
     void setCount(int count);
 
 private:
-    void showPicture(KXImage* picture, const char* path);
+    void showPicture(const char* path, const std::optional<engine::Rect>& rect);
     void centreInPanel(KXNode& node) const;
 
-    const engine::Ref<KXButton> m_face = KXButton::button();
-    const engine::Ref<KXDragNode> m_panel = KXDragNode::node();
+    const engine::Ref<KXButton> m_face;
+    const engine::Ref<KXDragNode> m_panel;
     engine::Ref<KXImage> m_picture;
     engine::Ref<KXLabel> m_caption;
     engine::Ref<KXLabel> m_badge;

@@ -48,19 +48,21 @@ public:
     void touchesBegan(engine::TouchSet& touches) override;
     void touchesMoved(engine::TouchSet& touches) override;
     void touchesEnded(engine::TouchSet& touches) override;
+    void touchesCancelled(engine::TouchSet&) override { m_dragging = false; }
 
 private:
     using Curve = std::array<engine::Point, 4>;
 
     KXNode* handle(int index) { return getChildByTag(kFirstHandleTag + index); }
-    bool hasHandles();
-    void setHandlesVisible(bool visible);
-    void placeHandle(int index, engine::Point& at);
+    void addHandle(int index, engine::Point position);
+    engine::Point carryHandle(int index, engine::Point at);
     int sampleOfHandle(int index) const;
     engine::Point hintStart() const;
     void moveBzimgCall();
 
     Curve screenCurve() const;
+    engine::Point sampleOf(const Curve& curve, int sample) const;
+    void drawCurve();
     engine::Color dotColor(int sample) const;
 
     std::optional<int> draggableHandleAt(engine::Point point);

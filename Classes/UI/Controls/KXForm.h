@@ -23,10 +23,8 @@ public:
     void setCellFontSize(float size) { m_cellFontSize = size; }
 
 private:
-    bool addRules();
+    bool addRules(const char* name, int count, const engine::Rect& first, engine::Point step);
     void addCorners();
-    bool addPiece(const char* name, std::optional<engine::Rect> designRect, engine::Point anchor,
-                  engine::Point designPosition);
     KXNode* makeEmptyCell() const;
     int cellTag(int row, int column) const;
     engine::Size cellPitch() const;

@@ -24,6 +24,7 @@ public:
     void setRowWidthAncColumnHeight(int cellWidth, int cellHeight);
     /// New buttons count as selected until the first choice.
     void addRadioButton(KXRadioButton* button);
+    int buttonCount() const { return static_cast<int>(m_buttons.size()); }
 
     void setDescribe(int index, const char* text, const char* font, float size,
                      const engine::Color& color = engine::Color::white());
@@ -50,6 +51,7 @@ public:
 private:
     KXRadioButton* buttonAt(int index) const;
     int indexOf(const KXNode* button) const;
+    void takeGridSize();
     engine::Point cellPosition(int cell) const;
 
     std::vector<engine::Ref<KXRadioButton>> m_buttons;

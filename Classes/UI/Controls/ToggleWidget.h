@@ -14,6 +14,8 @@ public:
 
     bool init() override;
 
+    /// From resource names.
+    void setImages(const char* backgroundName, const char* selectedName);
     /// From resolved paths.
     void setBackgroundImage(const char* path);
     void setSelectedImage(const char* path);

@@ -2,10 +2,17 @@
 
 #include "UI/Widgets/KXDragNode.h"
 
+namespace KXEngine {
+class KXAnimation;
+}
+
 /// A frame animation over the whole UI of the running scene. Positions are in points.
 class triggerEffect : public KXDragNode {
 public:
     enum Tag : int { kOneShotTag = 77777, kAnimationTag = -10 };
+
+    triggerEffect();
+    ~triggerEffect() override;
 
     /// Plays once. When it ends, the oldest effect of this kind is removed. Null when there is no such animation.
     static triggerEffect* createShowedEffect(unsigned group, unsigned index, const engine::Point& position);
@@ -22,4 +29,6 @@ public:
 private:
     static triggerEffect* show(unsigned group, unsigned index, int tag, engine::Point position, bool oneShot);
     void onAniRunEnd() { stopShowedEffect(kOneShotTag); }
+
+    engine::Ref<KXAnimation> m_oneShot;
 };

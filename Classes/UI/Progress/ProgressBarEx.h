@@ -12,7 +12,7 @@ public:
     using KXDragNode::init;
     bool init(int type);
 
-    /// At most kFullWidth; 0 keeps the present width.
+    /// The images are made for up to kFullWidth. 0 keeps the present width.
     void setWidth(unsigned designWidth);
     /// Takes effect with the next value.
     void setMaxValue(unsigned maximum) { m_maximum = maximum; }

@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kRowFont = "宋体";
 constexpr float kTitleButtonTouchScale = 1.5f;
 
 // In design units.
@@ -33,7 +32,7 @@ public:
 
     void operator()(const markup::Text& item)
     {
-        KXLabel* label = KXLabel::labelWithStringFont(item.text.c_str(), kRowFont, m_fontSize);
+        KXLabel* label = KXLabel::labelWithStringFont(item.text.c_str(), kGameFont, m_fontSize);
         label->setColor(item.color);
         append(*label, m_pen, widthOf(*label));
     }
@@ -41,7 +40,7 @@ public:
     void operator()(const markup::Link& item)
     {
         KXButton& button = makeButton();
-        button.setTitle(item.label.c_str(), kRowFont, m_fontSize, item.color);
+        button.setTitle(item.label.c_str(), kGameFont, m_fontSize, item.color);
         button.setScriptRecord(item.record);
         append(button, m_pen, widthOf(button));
     }

@@ -80,13 +80,13 @@ private:
     KXButton* addButton(const char* label, int index, engine::Size designSize);
     void setSingleButton(const char* label);
     void makeRoomForButtons(float height);
-    void reportResult(int result);
+    void report(const TipCallback& listener, int result);
 
     bool addLineImages();
     void setlineBtn(bool yes, bool no);
+    void addLineButton(LineTag tag, const char* titleKey, float designOffset);
     void setlineContent(const char* text, const engine::Color& color);
     void setLineMiddleVisible(bool visible);
-    void removeLine();
     static void showlineText();
     static void closelineTipWindow();
 

@@ -1,5 +1,7 @@
 #include "UI/Widgets/KXImage.h"
 
+#include "App/Support/Resources.h"
+
 using namespace engine;
 
 namespace KXEngine {
@@ -14,6 +16,12 @@ KXImage* KXImage::imageWithFile(const char* path)
 KXImage* KXImage::imageWithFile(const char* path, const Rect& rect)
 {
     return makeWidget<KXImage>([&](KXImage& image) { return image.initWithFile(path, rect); });
+}
+
+KXImage* KXImage::imageWithResource(const char* name)
+{
+    const KXString* path = resolveResource(name);
+    return path ? imageWithFile(path->getData()) : nullptr;
 }
 
 bool KXImage::initWithFile(const char* path)

@@ -19,6 +19,8 @@ public:
 
     static KXImage* imageWithFile(const char* path);
     static KXImage* imageWithFile(const char* path, const engine::Rect& rect);
+    /// From a name that still has to be looked up.
+    static KXImage* imageWithResource(const char* name);
     bool initWithFile(const char* path);
     bool initWithFile(const char* path, const engine::Rect& rect);
     const KXRuntimeClass* getRuntimeClass() const override { return &classKXImage; }

@@ -6,6 +6,8 @@
 // Shortcuts to the widgets and windows of the running scene. Without one they give null and do nothing.
 
 KXNode* runningUIRoot();
+/// That of the game scene, whichever scene runs; null before it is made.
+KXNode* gameSceneUIRoot();
 
 KXNavigationController* getCurentSceneNavigationController();
 KXWindowController* getCurentSceneWindowController(int tag);

@@ -106,12 +106,6 @@ IntervalAction* change(float seconds, Change::Begin begin)
     return makeAutoreleased<Change>(seconds, std::move(begin));
 }
 
-Point bezier(Point start, Point control1, Point control2, Point end, float t)
-{
-    const float s = 1 - t;
-    return start * (s * s * s) + control1 * (3 * s * s * t) + control2 * (3 * s * t * t) + end * (t * t * t);
-}
-
 /// Follows `path` from where the node starts, on top of whatever else moves it.
 template <class Path> IntervalAction* moveAlong(float seconds, Path path)
 {

@@ -27,6 +27,13 @@ struct Point {
     float length() const;
 };
 
+/// The point at `t`, from 0 to 1, of a cubic Bezier curve.
+constexpr Point bezier(Point start, Point control1, Point control2, Point end, float t)
+{
+    const float s = 1 - t;
+    return start * (s * s * s) + control1 * (3 * s * s * t) + control2 * (3 * s * t * t) + end * (t * t * t);
+}
+
 struct Size {
     float width = 0;
     float height = 0;
@@ -81,8 +88,12 @@ struct Affine {
     /// This transform followed by `next`.
     constexpr Affine then(const Affine& next) const
     {
-        return {a * next.a + b * next.c, a * next.b + b * next.d,          c * next.a + d * next.c,
-                c * next.b + d * next.d, tx * next.a + ty * next.c + next.tx, tx * next.b + ty * next.d + next.ty};
+        return {a * next.a + b * next.c,
+                a * next.b + b * next.d,
+                c * next.a + d * next.c,
+                c * next.b + d * next.d,
+                tx * next.a + ty * next.c + next.tx,
+                tx * next.b + ty * next.d + next.ty};
     }
     /// A flattened transform has no inverse: the result then maps every point to NaN, which no rectangle contains.
     Affine inverted() const;
