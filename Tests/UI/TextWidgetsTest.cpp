@@ -1,6 +1,8 @@
 #include "ToolkitTest.h"
 
 #include "Engine/Shell/Shell.h"
+#include "KX/KXDataTransThread.h"
+#include "Support/LoopbackSocket.h"
 #include "UI/Text/KXEdit.h"
 #include "UI/Text/ParsedNode.h"
 #include "UI/Text/TextParser.h"
@@ -70,18 +72,29 @@ TEST_F(TextWidgets, LinesMoveUpWhenTheTopOneGoesAndClearUndoesThat)
     EXPECT_TRUE(extentOf(kRed).isEmpty());
 }
 
-TEST_F(TextWidgets, ALinkHandsItsRecordToTheParser)
+using TextWidgetsThreaded = TextWidgets;
+
+TEST_F(TextWidgetsThreaded, AClickOnALinkSendsItsCommand)
 {
-    struct : KXTextParserDelegate {
-        int valueB = 0;
-        void onScriptButtonClicked(KXButton* button) override { valueB = button->scriptRecord<stringObj>()->valueB; }
-    } listener;
-    KXTextBox* text = box();
-    text->setText("*0田*3@(1,77,3,4)田");
-    text->setParserDelegate(&listener);
+    LoopbackSocket server;
+    KXDataTransThread& channel = *KXDataTransThread::getSingleton();
+    channel.setParams(loopbackAddress(), server.port());
+    channel.run();
+    ASSERT_TRUE(await([&] { return server.accept(); }));
+
+    box()->setText("*3@(1146000,1,1,0)田*3@(1145123,7,264,9)田");
     step(3);
+    tap({110, 280});
     tap({160, 280});
-    EXPECT_EQ(listener.valueB, 77);
+    const std::string_view expected("\x0c\0\x79\x04"
+                                    "\x7b\0"
+                                    "\x07\0\0\0"
+                                    "\x08\x09",
+                                    12);
+    std::string received;
+    EXPECT_TRUE(await([&] { return (received += server.take()).size() >= expected.size(); }));
+    EXPECT_EQ(received, expected);
+    channel.stop();
 }
 
 TEST_F(TextWidgets, AnEditHoldsTheInputUntilItsMinimum)

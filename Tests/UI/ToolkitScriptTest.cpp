@@ -1,8 +1,10 @@
 #include "ToolkitTest.h"
 
+#include "Armature/KXArmatureNode.h"
 #include "Engine/Script/Lua.h"
 #include "ScriptApi/ScriptExport.h"
 #include "ScriptSupport/LuaReCall.h"
+#include "UI/Widgets/KXActivityIndicator.h"
 
 using namespace engine;
 
@@ -24,6 +26,8 @@ struct ToolkitScript : ToolkitTest {
             function label(text) return KXLabel:labelWithStringFont(text, "", 22) end)");
     }
 };
+
+using ToolkitScriptThreaded = ToolkitScript;
 
 TEST_F(ToolkitScript, AClickMayCloseItsOwnWindow)
 {
@@ -190,15 +194,22 @@ TEST_F(ToolkitScript, TheGalleryFindsAllItsArt)
         end)lua");
     stepSeconds(0.6);
     saveScreenshot("toolkit");
-
-    runLua(R"(
-        ui:removeAllChildrenWithCleanup(true)
-        ui:addChild(FrameWindow:frameWnd())
-        KXActivityIndicator:getSingleton():init()
-        KXActivityIndicator:getSingleton():showWithText("Please wait"))");
-    step(30);
-    saveScreenshot("toolkit-busy");
     EXPECT_THAT(loggedText(), testing::Not(testing::HasSubstr("resource not found")));
+}
+
+TEST_F(ToolkitScriptThreaded, TheSpinnerTurnsAlsoWhenShownAgain)
+{
+    runLua("ui:addChild(FrameWindow:frameWnd()); busy = KXActivityIndicator:getSingleton()");
+    ASSERT_EQ(evalLua("busy:init()"), "true");
+    const auto& spinner = dynamic_cast<KXArmatureNode&>(*KXActivityIndicator::getSingleton()->getChildren().at(0));
+    ASSERT_TRUE(await([&] { return spinner.getArmature(); }));
+
+    runLua("busy:show(); busy:close(); busy:showWithText('Please wait')");
+    step(5);
+    const Image before = screenshot();
+    step(5);
+    saveScreenshot("toolkit-busy");
+    EXPECT_FALSE(screenshot().pixels == before.pixels);
 }
 
 } // namespace

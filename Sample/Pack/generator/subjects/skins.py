@@ -6,7 +6,7 @@ from ..kit.canvas import linear, vertical
 from ..kit.pack import INTERFACE
 from ..kit.shapes import box, line, star
 
-TITLE_BAR = 56
+TITLE_BAR = 74  # a window centres its title 48 below its top
 
 
 def window(c):
@@ -57,7 +57,7 @@ def chosen_slot(c):
 
 # name, insets (left, top, right, bottom), then the row of its image
 FRAMES = [
-    ("Window", (28, 60, 28, 24), 96, 112, window),
+    ("Window", (28, 78, 28, 24), 96, 130, window),
     ("window1", 12, 48, 48, well, p.DEEP.dark(0.35)),
     ("window5", 12, 48, 48, well, p.INK),
     ("window6", 12, 48, 48, well, p.ABYSS.fade(0.6), p.DEEP),
