@@ -6,6 +6,7 @@
 int tolua_scriptexport_open(lua_State* lua)
 {
     engine::binding::open(lua, scriptPackages());
+    engine::binding::letPassAs(lua, "KXProgressTimer", "KXNode");
     registerScriptConstants(lua);
     return 1;
 }

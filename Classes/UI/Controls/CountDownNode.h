@@ -12,7 +12,7 @@ public:
     /// `format` is a TimeFormat, and the font size a design size.
     static CountDownNode* newCountDownNode(int format, int fontSize);
     using KXNode::init;
-    bool init(int format, int fontSize);
+    bool init(int format, int fontSize = 12);
 
     /// Starts anew, and looks at the clock every `interval` seconds.
     void setTime(int seconds, float interval = 1);

@@ -94,6 +94,16 @@ void open(lua_State* lua, std::span<const lua_CFunction> packages)
     declarations() = {};
 }
 
+void letPassAs(lua_State* lua, const char* type, const char* other)
+{
+    lua_getfield(lua, LUA_REGISTRYINDEX, "tolua_super");
+    luaL_getmetatable(lua, type);
+    lua_rawget(lua, -2);
+    lua_pushboolean(lua, true);
+    lua_setfield(lua, -2, other);
+    lua_pop(lua, 2);
+}
+
 void declareType(lua_State* lua, const char* type)
 {
     tolua_usertype(lua, type);

@@ -45,6 +45,8 @@ namespace engine::binding {
 
 /// Registers the engine's own binding, then the packages in any order, and links their classes.
 void open(lua_State* lua, std::span<const lua_CFunction> packages);
+/// After open(): accepts objects of a class that has a base wherever `other` is asked for, without its members.
+void letPassAs(lua_State* lua, const char* type, const char* other);
 
 // Declarations
 

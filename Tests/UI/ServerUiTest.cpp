@@ -1,0 +1,315 @@
+#include "GameWidgetTest.h"
+
+#include "KX/KXDataTransThread.h"
+#include "Layout/LayoutWriter.h"
+#include "Net/CommandId.h"
+#include "ScriptSupport/FileTransport.h"
+#include "ScriptSupport/ScriptDataParser.h"
+#include "ScriptSupport/ScriptRequest.h"
+#include "ScriptSupport/UICreater.h"
+#include "ScriptSupport/UIEditorParser.h"
+#include "Support/LoopbackSocket.h"
+#include "Support/ZipArchive.h"
+#include "UI/Controls/KXCheckBox.h"
+#include "UI/Controls/KXRadioGroup.h"
+#include "UI/Progress/KXProgressBar.h"
+#include "UI/Scroll/KXListBox.h"
+#include "UI/Scroll/KXMultiPage.h"
+#include "UI/Scroll/KXPageHint.h"
+#include "UI/Scroll/KXTableBox.h"
+#include "UI/Text/KXEdit.h"
+#include "UI/Text/KXTextBox.h"
+#include "UI/Widgets/KXImage.h"
+#include "UI/Widgets/KXLabel.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr int kPackage = 7;
+constexpr int kWindow = 50;
+
+constexpr const char* kEveryElement = R"(
+    <window id="50" width="540" height="300" close-button="true">
+      <button id="3" x="20" y="20" use-images="true" image="btn0121.png" width="5" height="5" title="Send"/>
+      <edit id="4" x="100" y="20" width="90" height="22" text="abc" listener="true" lift="40"/>
+      <check-box id="5" x="210" y="20" text="Ready" selected="true"/>
+      <node id="6" x="300" y="20" width="60" height="20"><label id="8" text="Nested"/></node>
+      <list id="9" x="20" y="60" width="70" height="70" items="101 404 101"/>
+      <form-set id="10" x="100" y="60" width="140" height="70" tables="2" rows="2" columns="2" column-width="70"
+                row-height="35" cells="101 102">
+        <page-hint id="11" y="-12" width="140" height="10"/>
+      </form-set>
+      <page-box id="12" x="260" y="60" width="210" height="70" page-count="3" pages="101 20 102">
+        <node id="20" anchor="0.5 0.5" width="70" height="70"/>
+      </page-box>
+      <progress id="13" x="20" y="145" max="100" value="40"/>
+      <radio-group id="14" x="20" y="150" rows="1" columns="3" cell-width="60" cell-height="20" texts="A|B" selected="1"/>
+      <slide id="15" x="220" y="170" width="120" height="60" content="102"/>
+      <text id="16" x="20" y="210" width="150" height="40" text="Some *2marked*0 text"/>
+      <image id="17" x="200" y="230" anchor="0.5 0.25" image="img5041.png" use-rect="true" rect="16 0 16 16"/>
+      <multi-page id="18" x="340" y="60" width="190" height="200" style="1" titles="One" pages="101 102"/>
+    </window>)";
+
+std::string compiled(const std::string& elements)
+{
+    return layout::compile("<layout>" + elements + "</layout>");
+}
+
+KXNode* build(std::string_view file)
+{
+    KXInputStream stream(file.data(), file.size());
+    return UICreater().createUI(stream, kPackage);
+}
+
+struct Layouts : GameWidgetTest {
+    Layouts()
+    {
+        writeLayout(kPackage, kEveryElement);
+        writeLayout(101, R"(<node id="1" width="60" height="20"><label id="2" text="Row"/></node>)");
+        writeLayout(102, R"(<label id="1" text="Other"/>)");
+    }
+
+    void writeLayout(int id, const std::string& elements)
+    {
+        writeFile("common/ui/7/" + std::to_string(id) + ".ui", compiled(elements));
+    }
+
+    UIEditorParser& parser = *UIEditorParser::getSingleton();
+};
+
+TEST_F(Layouts, EveryElementBecomesItsWidget)
+{
+    play("put(KXFunction:getUiById(7), 20, 20, 50)");
+    step(3);
+    saveScreenshot("layout");
+
+    EXPECT_EQ(find<KXButton>({kWindow, 3})->getContentSize(), Size(120, 52));
+    EXPECT_STREQ(find<KXEdit>({kWindow, 4})->getContentText(), "abc");
+    EXPECT_TRUE(find<KXCheckBox>({kWindow, 5})->isSelect());
+    EXPECT_STREQ(find<KXLabel>({kWindow, 6, 8})->getText(), "Nested");
+    EXPECT_EQ(find<KXListBox>({kWindow, 9})->itemCount(), 2u);
+    EXPECT_EQ(find<KXProgressBar>({kWindow, 13})->getValue(), 40u);
+    EXPECT_EQ(find<KXRadioGroup>({kWindow, 14})->getSelectIndex(), 1);
+    EXPECT_EQ(find<KXRadioGroup>({kWindow, 14})->getDescirbe(2), " ");
+    EXPECT_EQ(find<KXScrollBox>({kWindow, 15})->getWidth(), 120u);
+    EXPECT_EQ(find<KXTextBox>({kWindow, 16})->getWidth(), 300u);
+    EXPECT_EQ(find<KXImage>({kWindow, 17})->boundingBox(), Rect(384, 452, 32, 32));
+    EXPECT_TRUE(find<KXMultiPage>({kWindow, 18})->getPageWithTag(102));
+
+    // Cells beyond the list get its first layout.
+    EXPECT_TRUE(find({kWindow, 10, 1, 1, 102}) && find({kWindow, 10, 1, 3, 101}));
+    EXPECT_EQ(find<KXPageHint>({kWindow, 11})->getBoundPageScrollBox(), find({kWindow, 10}));
+    EXPECT_EQ(find({kWindow, 11})->getPosition(), Point(200, 96));
+
+    // A page in the file itself stands in line with those loaded from others.
+    EXPECT_EQ(find({kWindow, 12, 20})->getPosition(), Point(140, 0));
+    EXPECT_EQ(find({kWindow, 12, 102})->getPosition(), Point(280, 0));
+}
+
+TEST_F(Layouts, PathsLeadToWidgetsAndBack)
+{
+    ui().addChild(parser.getUIWithFile(kPackage));
+    EXPECT_EQ(evalLua("KXFunction:getUiIdlist(KXFunction:getUiNodeByIdlist('50-6-8')):getData()"), "50-6-8");
+    EXPECT_EQ(parser.getIDList(parser.getNodeByID("9-1", find({kWindow}))), "50-9--1-1");
+    EXPECT_FALSE(parser.getNodeByID("50-77-8"));
+    EXPECT_FALSE(parser.getNodeByID(nullptr));
+    EXPECT_TRUE(parser.getUIWithFile("common/ui/7/101.ui"));
+}
+
+TEST_F(Layouts, TheTreeFollowsTheParentIds)
+{
+    KXNode* root = build(compiled(R"(<label id="2" parent="1"/><node id="1"/><label id="3" parent="9"/>)"));
+    ASSERT_EQ(root->getTag(), 1);
+    EXPECT_THAT(root->children(), SizeIs(1));
+
+    EXPECT_FALSE(build(compiled(R"(<node id="1" parent="7"/>)")));
+    EXPECT_EQ(build(compiled(R"(<node id="0"/>)"))->getTag(), 0);
+    EXPECT_EQ(build(compiled(R"(<image id="1" image="missing.png"><node id="2"/></image>)"))->getTag(), 2);
+}
+
+TEST_F(Layouts, DamagedFilesBuildNothing)
+{
+    const std::string file = compiled(kEveryElement);
+    for (std::size_t length = 0; length < file.size(); ++length)
+        ASSERT_FALSE(build(std::string_view(file).substr(0, length))) << length;
+
+    std::string confused = compiled(R"(<node id="1"/>)");
+    confused.at(6) = static_cast<char>(LayoutElementType::List);
+    EXPECT_FALSE(build(confused));
+
+    EXPECT_FALSE(build(compiled(R"(<form-set id="1" tables="30000" rows="30000" columns="30000"/>)")));
+    EXPECT_TRUE(build(compiled(R"(<radio-group id="1" rows="-3" selected="9"/>)")));
+    EXPECT_TRUE(build(compiled(R"(<image id="1" image="img5041.png" use-rect="true" rect="1 2 3"/>)")));
+}
+
+TEST_F(Layouts, ALayoutThatContainsItselfIsLeftOutThere)
+{
+    writeLayout(1, R"(<list id="1" items="1 2"/>)");
+    writeLayout(2, R"(<slide id="2" content="1"/>)");
+    auto* list = dynamic_cast<KXListBox*>(parser.getUIWithFile(kPackage, 1));
+    ASSERT_EQ(list->itemCount(), 1u);
+    EXPECT_THAT(list->getItems().front()->getChildren(), IsEmpty());
+}
+
+TEST(LayoutWriter, RefusesWhatItCannotWrite)
+{
+    for (const char* elements : {"<node", "<dial/>", R"(<node colour="1"/>)", R"(<node x="40000"/>)",
+                                 R"(<node drag="yes"/>)", R"(<node anchor="1"/>)"})
+        EXPECT_THROW(compiled(elements), layout::Error) << elements;
+}
+
+/// The client's second channel is connected to a socket of the test's.
+struct ServerUiThreaded : Layouts {
+    ServerUiThreaded()
+    {
+        ScriptRequest::getSingleton();
+        FileTransport::getSingleton();
+        KXDataTransThread* channel = KXDataTransThread::getSingleton();
+        channel->setParams(loopbackAddress(), server.port());
+        channel->run();
+        EXPECT_TRUE(await([&] { return server.accept(); }));
+    }
+
+    ~ServerUiThreaded() override { KXDataTransThread::getSingleton()->stop(); }
+
+    template <class... Fields> static std::string frame(std::uint16_t command, const Fields&... fields)
+    {
+        KXDataTransStream message(command);
+        (message << ... << fields);
+        return message.toFrame();
+    }
+
+    static std::string event(int scriptId, const char* path, std::vector<int> numbers, std::vector<KXString> texts = {})
+    {
+        numbers.resize(6);
+        texts.resize(6);
+        KXDataTransStream message(CommandId::ClientUi);
+        message << std::uint16_t{15} << scriptId << path;
+        for (int i = 0; i < 6; ++i)
+            message << numbers[i] << texts[i];
+        return message.toFrame();
+    }
+
+    void sendPackage(const std::string& elements)
+    {
+        const KXString archive = zipArchive({{"7.ui", compiled(elements)}});
+        server.send(frame(CommandId::UiPackage, std::uint8_t{45}, kPackage, std::uint16_t{0}, archive));
+    }
+
+    void expectReceived(const std::string& expected)
+    {
+        std::string received;
+        EXPECT_TRUE(await([&] { return (received += server.take()).size() >= expected.size(); }));
+        EXPECT_EQ(received, expected);
+    }
+
+    void openWindow()
+    {
+        ScriptRequest::getSingleton()->parseUi(kPackage);
+        stepSeconds(0.3);
+    }
+
+    static void run(const char* commands) { ScriptDataParser::getSingleton()->parseData(commands); }
+    static void give(KXNode* widget, const char* commands)
+    {
+        ScriptDataParser::getSingleton()->processMethod(widget, ScriptWidgetType::SendInfo, 101, commands);
+    }
+
+    LoopbackSocket server;
+};
+
+TEST_F(ServerUiThreaded, TheServerOpensAWindowAndHearsItsButton)
+{
+    writeFile("common/UIResource_HD/version.dat", "12\n");
+    server.send(frame(CommandId::ClientUi, std::uint16_t{10}, kPackage));
+    expectReceived(frame(CommandId::ClientUi, std::uint16_t{13}, kPackage, 12, 0));
+
+    sendPackage(kEveryElement);
+    server.send(frame(CommandId::ClientUi, std::uint16_t{13}));
+    server.send(frame(CommandId::ClientUi, std::uint16_t{14}, std::uint8_t{2}, "50-3", std::uint8_t{2}, std::uint8_t{101},
+                      "x,50-4,3,50,|x,50-5,17,50,|x,50,0,104,#ok#-$9$-xyz-#", "50", std::uint8_t{0}, std::uint8_t{103}));
+    ASSERT_TRUE(await([] { return find({kWindow, 3}) && !find({kWindow, 3})->getScriptContent().empty(); }));
+    stepSeconds(0.3);
+    EXPECT_THAT(navigation().getWindowControllers(), SizeIs(1));
+
+    tap(find({kWindow, 14})->convertToWorldSpace({5, 45})); // no commands, so no event
+    tap(find({kWindow, 3}));
+    expectReceived(event(kPackage, "50-3", {1, 9}, {"abc", "ok"}));
+}
+
+TEST_F(ServerUiThreaded, EachPackageReplacesTheOneBefore)
+{
+    for (const int tag : {61, 62}) {
+        sendPackage("<node id='" + std::to_string(tag) + "'/>");
+        EXPECT_TRUE(await([&] { return find({tag}) != nullptr; }));
+    }
+}
+
+TEST_F(ServerUiThreaded, CommandsMayReplaceThemselvesAndRemoveTheirWidget)
+{
+    openWindow();
+    auto* list = find<KXListBox>({kWindow, 9});
+    give(list->getItems().at(1), "x,50-9,6,51,|x,50-9-1,0,101,y|x,50-9,6,3,|x,50-9,6,50,|x,50,0,106,50|x,50,0,104,$5$");
+    list->setSelectItem(1);
+    expectReceived(event(0, "50-9", {1, 0}));
+    EXPECT_FALSE(find({kWindow}));
+}
+
+TEST_F(ServerUiThreaded, EventsNestButDoNotRecurse)
+{
+    openWindow();
+    give(find({kWindow, 14}), "x,50-14,16,1,2|x,50-14,16,50,");
+    give(find({kWindow, 5}), "x,50,0,104,$1$-$2$-$3$|x,50-14,16,1,0|x,50,0,104,$4$-$5$-$6$-$7$");
+    tap(find({kWindow, 5}));
+    expectReceived(event(0, "50-14", {2}) + event(0, "50-5", {1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(ServerUiThreaded, CommandsSetWidgets)
+{
+    openWindow();
+    run("x,50-6-8,5,0,Sonar|x,50-6-8,5,1,16744448|x,50-6,0,100,10-20|x,50-6,0,0,30-40|x,50-17,4,102,0|"
+        "x,50-9,6,0,|x,50-9,6,1,0|x,50-9,6,5,*2text|x,50-9,6,4,7-102|x,50-9,6,2,1|x,50-10,11,1,|x,50-3,2,7,0|"
+        "x,50,0,105,7-101|x,50-4,5,0,not a label");
+
+    EXPECT_STREQ(find<KXLabel>({kWindow, 6, 8})->getText(), "Sonar");
+    EXPECT_EQ(find<KXLabel>({kWindow, 6, 8})->getColor(), Color(255, 128, 0));
+    EXPECT_EQ(find({kWindow, 6})->boundingBox(), Rect(20, 40, 60, 80));
+    EXPECT_FALSE(find({kWindow, 17})->isVisible());
+    EXPECT_EQ(find<KXListBox>({kWindow, 9})->itemCount(), 5u);
+    EXPECT_TRUE(find<KXButton>({kWindow, 10, 1, 2, 6}));
+    EXPECT_FALSE(find({kWindow, 3})->isTouchEnabled());
+    EXPECT_TRUE(find({1}));
+    EXPECT_STREQ(find<KXEdit>({kWindow, 4})->getContentText(), "abc");
+}
+
+TEST_F(ServerUiThreaded, NoMethodHarmsAWidgetOfAnyKind)
+{
+    const Ref<KXNode> window = show(parser.getUIWithFile(kPackage), {});
+    std::vector<KXNode*> widgets = shownIn<KXNode>(*window);
+    widgets.push_back(window);
+    for (const char* argument : {"", "1-99999999999-3-4-5"}) {
+        for (KXNode* widget : widgets) {
+            for (int type = 0; type <= 19; ++type) {
+                for (const int method : {0, 1, 2, 3, 4, 5, 6, 7, 8, 50, 51, 100, 101, 104, 105, 108})
+                    ScriptDataParser::getSingleton()->processMethod(widget, ScriptWidgetType{type}, method, argument);
+            }
+        }
+        step();
+    }
+    EXPECT_EQ(find({kWindow}), window);
+}
+
+TEST_F(ServerUiThreaded, AListenedEditLiftsTheSceneWhileItHasTheKeyboard)
+{
+    openWindow();
+    tap(find({kWindow, 4}));
+    stepSeconds(0.4);
+    EXPECT_EQ(director().runningScene()->getPosition(), Point(0, 80));
+    type("\n");
+    stepSeconds(0.4);
+    EXPECT_EQ(director().runningScene()->getPosition(), Point(0, 0));
+}
+
+} // namespace
