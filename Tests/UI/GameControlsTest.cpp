@@ -81,9 +81,9 @@ TEST_F(Progress, ARingRunsDownByFramesAndRemovesItself)
 }
 
 struct Slider : GameWidgetTest {
-    KXScrollProgressBar* slider = show(
-        KXScrollProgressBar::progressBarWithImage("img/slider_track.png", "img/slider_fill.png", "img/slider_thumb.png"),
-        {100, 100});
+    KXScrollProgressBar* slider = show(KXScrollProgressBar::progressBarWithImage(
+                                           "img/slider_track.png", "img/slider_fill.png", "img/slider_thumb.png"),
+                                       {100, 100});
     const std::string file = scratchPath() + "/volume";
 
     int saved() const { return KXInputStream(file).readInt(); }
@@ -311,7 +311,7 @@ TEST_F(Effects, AnActionNodeReportsEachKindOfMotionToItsOwnHandler)
             mover:luaSetSelectorOnScaleEnd(recorder("scaled"))
             mover:luaSetSelectorOnOneTwosEnd(recorder("both"))
             mover:luaSetSelectorOnActionsEnd(recorder("curved")))");
-    const Ref<KXNode> mover = find({6});
+    const engine::Ref<KXNode> mover = find({6});
     const std::tuple<const char*, const char*, Point> cases[] = {
         {"mover:moveTo(Point(10, 20), 0.3, false)", "", {10, 20}},
         {"mover:moveAndSpawnTo(Point(30, 40), 0.3)", "moved(6)", {30, 40}},

@@ -228,8 +228,9 @@ TEST_F(ServerUiThreaded, TheServerOpensAWindowAndHearsItsButton)
 
     sendPackage(kEveryElement);
     server.send(frame(CommandId::ClientUi, std::uint16_t{13}));
-    server.send(frame(CommandId::ClientUi, std::uint16_t{14}, std::uint8_t{2}, "50-3", std::uint8_t{2}, std::uint8_t{101},
-                      "x,50-4,3,50,|x,50-5,17,50,|x,50,0,104,#ok#-$9$-xyz-#", "50", std::uint8_t{0}, std::uint8_t{103}));
+    server.send(frame(CommandId::ClientUi, std::uint16_t{14}, std::uint8_t{2}, "50-3", std::uint8_t{2},
+                      std::uint8_t{101}, "x,50-4,3,50,|x,50-5,17,50,|x,50,0,104,#ok#-$9$-xyz-#", "50", std::uint8_t{0},
+                      std::uint8_t{103}));
     ASSERT_TRUE(await([] { return find({kWindow, 3}) && !find({kWindow, 3})->getScriptContent().empty(); }));
     stepSeconds(0.3);
     EXPECT_THAT(navigation().getWindowControllers(), SizeIs(1));
@@ -286,7 +287,7 @@ TEST_F(ServerUiThreaded, CommandsSetWidgets)
 
 TEST_F(ServerUiThreaded, NoMethodHarmsAWidgetOfAnyKind)
 {
-    const Ref<KXNode> window = show(parser.getUIWithFile(kPackage), {});
+    const engine::Ref<KXNode> window = show(parser.getUIWithFile(kPackage), {});
     std::vector<KXNode*> widgets = shownIn<KXNode>(*window);
     widgets.push_back(window);
     for (const char* argument : {"", "1-99999999999-3-4-5"}) {

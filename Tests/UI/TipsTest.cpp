@@ -74,7 +74,8 @@ TEST_F(LineTip, WithAScriptHandlerWaitsForItsButtons)
 
 TEST_F(LineTip, AHandlerMayShowTheNextOneWhichThenStays)
 {
-    play(R"(CallTipWindow("Sure?", ColorRGBA(255, 255, 255, 255), 1, 1):luaSetLineBtnYES_NO(function() showMessage("Done") end))");
+    play(
+        R"(CallTipWindow("Sure?", ColorRGBA(255, 255, 255, 255), 1, 1):luaSetLineBtnYES_NO(function() showMessage("Done") end))");
     stepSeconds(0.6);
     tap(find({kTip, TipWindow::kYesButton}));
     stepSeconds(1);
@@ -186,7 +187,7 @@ TEST_F(MessageWindows, ReportTheButtonOrThatTheyWereRemoved)
 
 TEST_F(MessageWindows, ATimedOneCountsDownUnlessTapped)
 {
-    const Ref<KXLabel> countdown = shownIn<KXLabel>(*open(MessageWindow::kTimed)).at(0);
+    const engine::Ref<KXLabel> countdown = shownIn<KXLabel>(*open(MessageWindow::kTimed)).at(0);
     for (const char* seconds : {"2", "1", "0"}) {
         EXPECT_THAT(listener.tags, IsEmpty());
         stepSeconds(1.02);
