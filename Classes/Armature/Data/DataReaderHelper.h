@@ -20,6 +20,12 @@ public:
                               engine::Object* target, LoadProgressCallback::Member selector);
     /// Lets the file be asked for again.
     void removeConfigFile(const std::string& filePath) { m_requestedFiles.erase(filePath); }
+    /// Whether the loader thread has yet to read a file that was asked for.
+    bool isReading()
+    {
+        const std::lock_guard lock(m_queueMutex);
+        return m_results.size() < m_pending.size();
+    }
 
 private:
     /// A request, which never leaves the main thread.
