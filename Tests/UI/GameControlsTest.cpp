@@ -105,6 +105,7 @@ TEST_F(Slider, FollowsTapsAndDragsUpToItsEnds)
     slider->luaMoveEnd(recordingHandler("moved"));
     tap({200, 108});
     EXPECT_FLOAT_EQ(slider->getValue(file.c_str()), 0.5f);
+    EXPECT_NEAR(shownIn<KXImage>(*slider).at(1)->boundingBox().maxX(), 100, 1) << "the fill ends under the thumb";
     drag({200, 108}, {150, 108});
     EXPECT_NEAR(slider->getValue(file.c_str()), 0.25f, 0.001);
     drag({150, 108}, {299, 108});
@@ -210,6 +211,8 @@ TEST_F(Counters, ACountdownGoesByTheClockAndEndsOnce)
 TEST_F(Counters, MoneyFollowsThePlayer)
 {
     play("put(MoneyNode:newMoneyNode(), 0, 0, 3)");
+    stepSeconds(1.1); // before the login
+    Hero::getSingleton()->setHeroInfo(std::make_unique<__SRV_USER_INFO__>());
     Hero::getSingleton()->getHeroInfo()->dwMoney = 1234;
     Hero::getSingleton()->getHeroInfo()->dwEMoney = 56;
     stepSeconds(1.1);
@@ -221,7 +224,8 @@ using GameButtons = GameWidgetTest;
 
 TEST_F(GameButtons, AFilledSlotCanBeTappedAndEmptied)
 {
-    play(R"(slot = put(DragButton:newDragButton(), 100, 100, 4)
+    play(R"(slot = put(DragButton:newDragButton(), 100, 100)
+            slot:setTag(4)
             slot:hsetBackgroundImage(res("img/item_frame.png"))
             slot:setDragImg(res("item/10001.png"))
             slot:setText("old")

@@ -3,6 +3,8 @@
 #include "App/Support/UiScale.h"
 #include "KX/KXOutputStream.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace KXEngine {
@@ -63,24 +65,20 @@ void KXScrollProgressBar::setOffset(const Point& offset)
     const Size bar = m_bar->getContentSize();
     const float leftStop = m_thumb->getContentSize().width / 2;
     const float rightStop = getContentSize().width - leftStop;
-    const bool doubled = uiScale().x >= 1.5f;
     m_offset = {offset.x, bar.height / 2};
 
     float x = -offset.x;
-    float filled = 0;
     if (x < leftStop) {
         x = leftStop - kOverhang;
         m_value = 0;
     } else if (x > rightStop) {
         x = rightStop + kOverhang;
-        m_value = doubled ? 1 : 2;
-        filled = m_value;
+        m_value = uiScale().x >= 1.5f ? 1 : 2;
     } else {
         m_value = x / kDesignWidth / uiScale().x;
-        filled = doubled ? m_value / 2 : m_value;
     }
     m_thumb->setPosition({x, m_offset.y});
-    m_fill->setScaleX((bar.width - 2 * kFillInset) * filled);
+    m_fill->setScaleX((bar.width - 2 * kFillInset) * std::clamp(x / bar.width, 0.0f, 1.0f));
 }
 
 void KXScrollProgressBar::slideBy(float distance)
