@@ -47,7 +47,8 @@ void KXLabel::render()
 void KXLabel::draw()
 {
     KXNode::draw();
-    m_picture.draw({}, m_color.premultiplied());
+    // As it stands: a low alpha, as in the orange of notices, lets the background through without dimming the text.
+    m_picture.draw({}, m_color);
 }
 
 } // namespace KXEngine

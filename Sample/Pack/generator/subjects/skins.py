@@ -61,7 +61,7 @@ FRAMES = [
     ("window1", 12, 48, 48, well, p.DEEP.dark(0.35)),
     ("window5", 12, 48, 48, well, p.INK),
     ("window6", 12, 48, 48, well, p.ABYSS.fade(0.6), p.DEEP),
-    ("frame", 14, 48, 48, well, p.ABYSS, p.LAGOON, 11),
+    ("frame", 14, 48, 48, well, p.ABYSS.fade(0.5), p.LAGOON, 11),  # also veils the screen behind an effect
     ("Tip", 18, 64, 64, panel),
     ("Tip3", 18, 64, 64, panel, p.DEEP.fade(0.94), p.LAGOON, 12, 2),
     ("Form", 12, 48, 48, panel, p.SEA.dark(0.45), p.SEA, 8, 1.5),
@@ -116,7 +116,7 @@ IMAGES = [
     ("kernal/multi-page-large-other", 140, 52, tab, p.DEEP, p.SEA),
     ("kernal/tipline", 512, 2, rule),
     ("kernal/tipline2", 512, 2, rule),
-    ("kernal/tipimg", 512, 64, band),
+    ("kernal/tipimg", 512, 120, band),
     ("img/channelSetOpen", 40, 40, check_box, True),
     ("img/channelSetClose", 40, 40, check_box, False),
     ("img/item_frame", 80, 80, well, p.ABYSS, p.SEA, 10),
