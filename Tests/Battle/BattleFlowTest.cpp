@@ -137,7 +137,7 @@ TEST_F(BattleFlow, MonstersThatAllPassStartOneNewRound)
     stepSeconds(3);
     EXPECT_NE(ui().getChildByTag(BattleTag::Countdown), nullptr);
     EXPECT_EQ(battle().progress().round, 2);
-    EXPECT_THAT(shooters(), IsEmpty());
+    EXPECT_THAT(shooters(), ElementsAre(kPlayerId));
 }
 
 TEST_F(BattleFlow, LeavingWithAShotInFlightLeavesNothingForTheNextBattle)
