@@ -1,0 +1,248 @@
+#include "App/Support/Settings.h"
+#include "Data/TableParser.h"
+#include "Engine/IO/Files.h"
+#include "Engine/Script/Lua.h"
+#include "Engine/Shell/Java.h"
+#include "Net/CommandId.h"
+#include "Net/GameNetSend.h"
+#include "ScriptApi/ScriptExport.h"
+#include "Social/Pay/KXPay.h"
+#include "Social/Pay/KXPayWindow.h"
+#include "Social/Platform/PlatformSDK.h"
+#include "Social/Shop/shopProcessor.h"
+#include "Social/Voice/VoiceBridge.h"
+#include "Support/ChannelPeer.h"
+#include "Support/UiTest.h"
+#include "UI/Widgets/KXActivityIndicator.h"
+#include "UI/Widgets/KXLabel.h"
+#include "UI/Windows/menuList.h"
+
+#include <httplib.h>
+
+using namespace engine;
+using Platform::PlatformSDK;
+using Voice = gotye::GotyeVoiceBridge;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+template <class Widget> void collect(Node& root, std::vector<Widget*>& found)
+{
+    if (auto* widget = dynamic_cast<Widget*>(&root))
+        found.push_back(widget);
+    for (Node* child : root.children())
+        collect(*child, found);
+}
+
+template <class Widget> std::vector<Widget*> allOf(Node& root)
+{
+    std::vector<Widget*> found;
+    collect(root, found);
+    return found;
+}
+
+KXButton* buttonWithTag(Node& root, int tag)
+{
+    const auto buttons = allOf<KXButton>(root);
+    const auto button = std::ranges::find(buttons, tag, &KXButton::getTag);
+    return button != buttons.end() ? *button : nullptr;
+}
+
+class Payment : public UiTest {
+protected:
+    /// Notes the arguments of each call, and gives `result`.
+    void answer(const char* method, java::Value result = {}, const char* owner = "com/morvel/zq/kxpay")
+    {
+        java::setAnswer(owner, method, [this, result](const java::Arguments& arguments) {
+            calls.push_back(arguments);
+            return result;
+        });
+    }
+
+    KXPay& pay = *KXPay::getSingleton();
+    std::vector<java::Arguments> calls;
+};
+using PaymentThreaded = Payment;
+using Shop = EngineTest;
+
+class BridgesThreaded : public UiTest {
+protected:
+    BridgesThreaded() { tolua_scriptexport_open(lua::state()); }
+};
+
+TEST_F(PaymentThreaded, RequestsWaitBehindTheBusyIndicatorAndReportsDoNot)
+{
+    using Byte = std::uint8_t;
+    const auto payment = [](Byte operation, auto... fields) {
+        return ChannelPeer::frame(CommandId::Payment, operation, fields...);
+    };
+    const struct {
+        std::function<void()> act;
+        std::string frame;
+        bool busy;
+    } cases[] = {
+        {[&] { pay.requestPayment(300); }, payment(44), true},
+        {[&] { pay.RequestDownjoyPayment(); }, payment(31), true},
+        {[&] { pay.BankCharge(70000); }, payment(32, 70000), true},
+        {[&] { pay.reportFinishedPayment(1, "a", "b"); }, ChannelPeer::frame(1511, Byte{21}, 1, "a", "b"), true},
+        {[&] { pay.sendPayLogToGameServer("a", -2, "b"); }, payment(25, "a", -2, "b"), false},
+        {[&] { pay.sendWoPayResultToGameServer("a", "b"); }, payment(38, "a", "b"), false},
+    };
+
+    ChannelPeer server(*this);
+    for (const auto& [act, frame, busy] : cases) {
+        act();
+        EXPECT_EQ(KXActivityIndicator::getSingleton()->isShowing(), busy);
+        EXPECT_EQ(server.next(), frame);
+        KXActivityIndicator::getSingleton()->close();
+    }
+}
+
+TEST_F(Payment, TheMenuHandsThePickedTypeToTheApp)
+{
+    answer("SetEgamePayByType");
+    pay.OpenEgamePayMenu();
+    stepSeconds(0.5);
+    tap(buttonWithTag(*ui().getChildByTag(menuList::kTag), 1));
+    EXPECT_THAT(calls, ElementsAre(java::Arguments{1}));
+}
+
+TEST_F(Payment, TextsFromTheAppAreInterpreted)
+{
+    EXPECT_EQ(pay.getLogBackColor(), Color::black());
+    answer("kxLogBackColor", "300 20");
+    EXPECT_EQ(pay.getLogBackColor(), Color(44, 20, 0, 255));
+
+    answer("getUserCenterMenuMSG", " ");
+    EXPECT_EQ(pay.getUserCenterMenuMSG(1), "");
+
+    for (const char* id : {"null", "", "device-1", "device-2"}) {
+        answer("getOpenUDID", id, "com/morvel/zq/kxCmwap");
+        pay.getOpenUDID();
+    }
+    EXPECT_EQ(pay.getOpenUDID(), "device-1");
+}
+
+TEST_F(Payment, ADownloadedTextIsNeverRunAsAFormat)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"%d pearls", "200 pearls"}, {"%05u, 10%% off", "00200, 10% off"}, {"%s%n%d%d%", "%s%n200%d%"},
+        {"%99999d", "%99999d"},      {"%999d", std::string(127, ' ')},
+    };
+    for (const auto& [format, text] : cases)
+        EXPECT_EQ(formatAmount(format, 200), text);
+}
+
+TEST_F(Payment, TheRechargeWindowReportsTheRowThatWasBought)
+{
+    writeFile("common/zh-cn.ini", R"("91 shop list 1" = "%d")");
+    answer("kxClickKxPayListButton");
+    auto* window = makeAutoreleased<KXPayWindow>();
+    ASSERT_TRUE(window->init(0, " coins"));
+    window->addToCurScene();
+    step(3);
+
+    std::vector<std::string> texts;
+    for (KXLabel* label : allOf<KXLabel>(*window))
+        texts.emplace_back(label->getText());
+    EXPECT_THAT(texts, testing::IsSupersetOf({"200", "20000", "str000801000 coins"}));
+
+    tap(buttonWithTag(*window, 1));
+    EXPECT_THAT(calls, ElementsAre(java::Arguments{1, 12}));
+}
+
+TEST_F(Shop, OffersComeInTheOrderOfTheirIdsWithTheirItems)
+{
+    writeFile("common/table/sell_items.txt", "20|1\n3|1|0|10001|2|0|0|1|300|0\n11|x\n");
+    TableParser::getSingleton()->initData();
+    shopProcessor& shop = *shopProcessor::getSingleton();
+    shop.getShopItem();
+    shop.getShopItem();
+
+    ASSERT_EQ(shop.getSellItmeLen(), 3);
+    EXPECT_EQ(shop.getSellItem(0).cost_num, 300);
+    EXPECT_FALSE(shop.getSellItem(0).iteminfo.strName.isEmpty());
+    EXPECT_EQ(shop.getSellItem(2).id, 20);
+    EXPECT_EQ(shop.getSellItem(3).id, 0);
+}
+
+TEST_F(BridgesThreaded, TheNewestPlatformLoginIsPostedAndNoSecretIsLogged)
+{
+    settings().signingKeyFile = scratchPath() + "signing.key";
+    files::write(settings().signingKeyFile, "dummy-key\n", files::Access::OwnerOnly);
+
+    std::mutex mutex;
+    std::vector<std::string> bodies;
+    httplib::Server service;
+    service.Post("/LoginSDK/login", [&](const httplib::Request& request, httplib::Response&) {
+        const std::lock_guard lock(mutex);
+        bodies.push_back(request.body);
+    });
+    ASSERT_TRUE(service.bind_to_port(loopbackAddress(), GameNetSend::kHttpServicePort));
+    std::thread serving([&] { service.listen_after_bind(); });
+
+    std::thread([] {
+        PlatformSDK::getSingleton()->OnLoginSuccess({"old", "old", "old", "old", "old"});
+        PlatformSDK::getSingleton()->OnLoginSuccess({"a", "dummy-token", "c", "d", "e"});
+        EXPECT_EQ(PlatformSDK::OnGetPrivateKey(), "dummy-key");
+        EXPECT_EQ(PlatformSDK::OnGetServerIPaddr(), loopbackAddress());
+    }).join();
+    EXPECT_TRUE(await([&] { return (std::lock_guard(mutex), !bodies.empty()); }));
+    service.stop();
+    serving.join();
+
+    EXPECT_THAT(bodies, ElementsAre("0=e&1=c&2=dummy-token"));
+    EXPECT_THAT(loggedText(), Not(HasSubstr("dummy")));
+}
+
+TEST_F(BridgesThreaded, ASigningKeyThatOthersCanReadIsRefused)
+{
+    settings().signingKeyFile = scratchPath() + "signing.key";
+    files::write(settings().signingKeyFile, "dummy-key");
+    chmod(settings().signingKeyFile.c_str(), 0644);
+    EXPECT_EQ(PlatformSDK::OnGetPrivateKey(), "");
+}
+
+TEST_F(BridgesThreaded, EveryPaymentReachesTheScriptsInOrder)
+{
+    runLua("function Recharge_sendRechargeResult() recorder('paid')(PlatformSDK:getMsgCellInfo().orderId) end");
+    std::thread([] {
+        PlatformSDK::getSingleton()->OnPaySuccess("first", "1");
+        PlatformSDK::getSingleton()->OnPaySuccess("second", "2");
+    }).join();
+    EXPECT_EQ(takeCalls(), "");
+    step();
+    EXPECT_EQ(takeCalls(), "paid(first) paid(second)");
+    EXPECT_EQ(PlatformSDK::getMsgCellInfo().tradeId, "2");
+}
+
+TEST_F(BridgesThreaded, ALogoutBeforeThereIsAGameSceneStillOpensTheLogin)
+{
+    runLua("loginInterface_setnotAutologin = recorder('manual') login_openWnd = recorder('login')");
+    std::thread([] { PlatformSDK::getSingleton()->OnLogoutSuccess(); }).join();
+    step(5);
+    EXPECT_EQ(takeCalls(), "manual() login()");
+}
+
+TEST_F(BridgesThreaded, VoiceMessagesAreSortedByDateAndAnnouncedOnce)
+{
+    runLua(R"(function GotyeTalk_refreshMsgList()
+        for i = 0, GotyeVoiceBridge:getMsgCount() - 1 do recorder('cell')(GotyeVoiceBridge:getMsgCellByIndex(i).index) end
+    end)");
+    std::thread([voice = Voice::getSingleton()] {
+        for (const int date : {30, 10, 20})
+            voice->insertMsg(0, 1, date, 0, "hello", "", "Bravo");
+        voice->refreshMsgList(0);
+        voice->refreshMsgList(0);
+    }).join();
+    step(2);
+    EXPECT_EQ(takeCalls(), "cell(1) cell(2) cell(0)");
+    EXPECT_EQ(Voice::getSrollToEndValue(), 0);
+
+    Voice::enterRoom(1);
+    EXPECT_EQ(Voice::getMsgCellByIndex(0).sender, "");
+}
+
+} // namespace
