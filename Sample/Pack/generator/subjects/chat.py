@@ -4,7 +4,7 @@ from functools import partial
 
 from ..figures import faces, props
 from ..figures.items import EMBLEMS
-from ..figures.panels import button, caption, figure, panel, pointer, round_button, strip, tab, well
+from ..figures.panels import caption, figure, panel, pointer, round_button, strip, tab, well
 from ..kit import palette as p
 from ..kit.canvas import render, vertical
 from ..kit.pack import INTERFACE
@@ -50,11 +50,11 @@ IMAGES = [
         for i, words in enumerate(TABS)
         for j, color in enumerate([p.GOLD, p.STEEL])
     ),
-    ("img/2506", 130, 54, button, p.DEEP.light(0.1)),
-    ("img/2505", 130, 54, button, p.DEEP.light(0.1), "", None, True),
+    ("img/2506", 130, 54, panel, p.INK, p.ORANGE),
+    ("img/2505", 130, 54, panel, p.DEEP, p.GOLD),
     ("img/2571", 46, 44, smiley_button, False),
     ("img/2572", 46, 44, smiley_button, True),
-    ("img/2587", 160, 36, panel, p.DEEP, p.SEA, 6, 1),
+    ("img/2587", 160, 36, panel, p.INK, p.SEA, 6, 1),
     ("img/2588", 160, 36, panel, p.ABYSS, p.LAGOON, 6, 1),
     ("img/2509", 76, 76, well),
     ("img/2579", 220, 88, panel, p.GOLD.fade(0.12), p.GOLD, 10, 2),

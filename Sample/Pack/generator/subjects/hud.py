@@ -49,7 +49,6 @@ def console(c):
             p.LAGOON.fade(0.16),
             1,
         )
-    c.stroke(screen, p.SEA, 2)
     c.text("CURRENT", 146, 43, 12, p.AQUA, 0)
     c.text("Drag the handles to bend your shot", 542, 43, 13, p.SAND, 0)
     for x in (24, c.width - 24):
@@ -106,8 +105,7 @@ def empty_slot(c):
 
 
 def bar_outline(c):
-    c.fill(whole(c), p.INK.fade(0.22))
-    c.stroke(whole(c, 0.75, 2), p.INK, 1.5)
+    c.stroke(whole(c, 0.5, 2), p.INK, 1)
 
 
 def power_track(c):
@@ -134,21 +132,23 @@ def turn_marker(c):
         props.arrow(c)
 
 
-def gauge_socket(c):
-    x, y = c.width / 2, c.height - 70
-    c.solid(circle(x, y, 60), p.BRASS, 2.5)
-    c.solid(circle(x, y, 52), p.ABYSS, 1.5)
+def gauge_shadow(c):
+    """Lies behind the gauge, and behind the button that takes its place."""
+    c.glow(c.width / 2, c.height / 2, c.height / 2, p.INK.fade(0.6))
 
 
 def gauge(c, full):
-    x, y, radius = c.width / 2, c.height - 50, 50
+    """As high up as the screen allows, because the client fills the whole image from its foot."""
+    x, y, radius = c.width / 2, c.height - 61, 45
+    if not full:
+        c.solid(circle(x, y, radius + 5), p.BRASS, 2)
     c.fill(
         circle(x, y, radius),
         radial(x, y + 10, radius * 1.2, *((p.GOLD.light(), p.ORANGE, p.CORAL) if full else (p.DEEP, p.ABYSS))),
     )
-    with c.at(x, y - 8, 1.05), c.layer(veil=None if full else p.SEA.fade(0.75)):
+    with c.at(x, y - 8, 0.95), c.layer(veil=None if full else p.SEA.fade(0.75)):
         props.bolt(c)
-    c.text("SPECIAL", x, y + 28, 13, p.FOAM if full else p.STEEL)
+    c.text("SPECIAL", x, y + 25, 13, p.FOAM if full else p.STEEL)
     c.stroke(arc(x, y, radius - 7, 200, 255), p.WHITE.fade(0.5), 4)
 
 
@@ -192,11 +192,11 @@ IMAGES = [
     digit_row("img/img0065", 17, 25, 23, p.GOLD, 12.5, 1.6),
     digit_row("battle/bat11", 9, 11, 13.5, p.WHITE, 6.4, 0),
     # On the units
-    ("img/img1147", 80, 8, bar, p.LIME.mix(p.KELP, 0.4)),
+    ("img/img1147", 80, 8, bar, p.LIME),
     ("img/img1264", 80, 8, bar, p.AQUA),
     ("img/img1148", 80, 8, bar_outline),
     ("img/img1052", 36, 100, turn_marker),
-    ("img/img1392", 56, 215, pull_back_hint),
+    ("img/img1392", 56, 250, pull_back_hint),
     ("img/img1395", 22, 22, soft_dot, p.WHITE),
     ("img/img1220", 36, 36, soft_dot, p.GOLD),
     ("img/img1199", 24, 12, beam),
@@ -230,7 +230,7 @@ IMAGES = [
     ("newimg/littlemap4", 14, 14, dot, p.CORAL),
     ("battle/bat02", 88, 50, button, p.CORAL, "Quit"),
     # The special attack and the autopilot
-    ("img/img1240", 184, 134, gauge_socket),
+    ("img/img1240", 184, 134, gauge_shadow),
     ("img/img1570", 146, 132, gauge, False),
     ("img/img1571", 146, 132, gauge, True),
     ("img/img1230", 112, 112, emblem_button, p.CORAL, items.EMBLEMS[30001][1], "FIRE!"),
