@@ -1,5 +1,8 @@
+#include "Battle/BattleRules.h"
+#include "Battle/Hud/BattleUIMge.h"
 #include "Data/Hero.h"
 #include "Data/ItemProcessor.h"
+#include "Engine/Core/Clock.h"
 #include "Support/BattleTest.h"
 #include "UI/Widgets/KXLabel.h"
 #include "World/CMapMgr.h"
@@ -196,5 +199,56 @@ TEST_F(BattleFlow, TheFirstSampleDiveIsPlayable)
     EXPECT_THAT(shooters(), ElementsAre(kPlayerId, kFirstMonsterId, kFirstMonsterId + 1));
     EXPECT_THAT(loggedText(), testing::Not(testing::HasSubstr("resource not found")));
 }
+
+TEST_F(BattleFlow, ScriptsMayRunAnyStepOutsideABattle)
+{
+    const auto runAllSteps = [&] {
+        for (int step = -1; step <= 45; ++step) {
+            battle().progress().state = BattleState::Playing;
+            runLua("local b = BattleMge:getSingleton() b:BattlestepManagement(" + std::to_string(step) +
+                   ") b:BattlelevelManagement(" + std::to_string(step) + ")");
+            stepSeconds(0.2);
+        }
+        runLua("CMapMgr:getSingleton():releaseObj()");
+    };
+    runAllSteps();
+    enter();
+    runLua("BattleMge:getSingleton():onColseBattleScreenClicked()");
+    runAllSteps();
+    enter();
+}
+
+class RandomPlay : public BattleFlow, public testing::WithParamInterface<int> {};
+
+TEST_P(RandomPlay, NeverLeavesABattleStuck)
+{
+    constexpr std::array kItems{10001, 10002, 10003, 10005,  10006,  10007,  10008,  10009,  10010, 10011,
+                                30001, 30005, 30006, 150001, 150002, 150003, 150004, 150005, 150006};
+    gameClock::seedRandom(GetParam());
+    enter({.monsters = {{.kind = 503, .cell = {24, 12}, .life = 900},
+                        {.kind = 504, .cell = {30, 8}, .life = 600},
+                        {.kind = 506, .cell = {38, 11}, .life = 2000, .weight = 30}},
+           .dungeon = 101 + GetParam() % 3});
+
+    for (int turn = 0; turn < 12 && !isOver(); ++turn) {
+        const int item = kItems[randomBelow(kItems.size())];
+        battle().getAllyang(&player());
+        if (item / 10000 == 3)
+            battle().Killskills(item);
+        else
+            battle().useItemSkill(ItemProcessor::getSkillItem(item), &player());
+        stepSeconds(1);
+        BattleUIMge::getSingleton()->updateBzData(randomBelow(200) - 60, randomBelow(200) - 60, randomBelow(200) - 60);
+
+        const int round = battle().progress().round;
+        const auto pull = static_cast<float>(60 + randomBelow(140));
+        fire(pull, facingTowards(player().getPosition(), battle().firstLivingMonster()->getPosition()));
+        runUntil([&] { return isOver() || (isPlayersTurn() && battle().progress().round > round); });
+        EXPECT_TRUE(isOver() || battle().progress().round == round + 1) << "item " << item;
+        EXPECT_TRUE(isOver() || unitsOnMap(UnitType::Shot).empty()) << "item " << item;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(0, 3));
 
 } // namespace
