@@ -3,7 +3,13 @@
 #include "App/Support/TextFunctions.h"
 #include "Battle/Hud/BattleUIMge.h"
 #include "ScriptSupport/LuaReCall.h"
+#include "UI/Core/KXBaseScene.h"
 #include "Update/UpdateProcessor.h"
+
+KXBaseScene* getRunningScene()
+{
+    return KXBaseScene::getRunningScene();
+}
 
 void setStringLine(int units)
 {

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "KX/KXEngine.h"
+
 namespace engine {
 class Object;
 }
 
+namespace KXEngine {
+class KXBaseScene;
+}
+
 // Free functions that exist for the scripts alone.
 
+KXBaseScene* getRunningScene();
 /// Breaks the text that LuaReCall holds into lines; see wrapMarkup().
 void setStringLine(int units);
 /// Unpacks or installs a downloaded update when `pending`, and otherwise goes on to the game.
