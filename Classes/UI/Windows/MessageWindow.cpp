@@ -153,7 +153,7 @@ KXTextBox* MessageWindow::addTextBox(const char* text, float designX, Size desig
     box->setParserDelegate(TextParser::getSingleton());
     box->setScrollHorizontal(false);
     setNodePostion(box, {designX, getNodePostion(m_okButton).y + kButtonSize.height});
-    TextParser::getSingleton()->addContent(box, text);
+    box->addText(text);
     addChild(box);
     return box;
 }
