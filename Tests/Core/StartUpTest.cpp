@@ -1,0 +1,317 @@
+#include "App/Entry.h"
+#include "App/Lifecycle.h"
+#include "App/Support/Audio.h"
+#include "Core/HttpService.h"
+#include "Data/Hero.h"
+#include "Data/LanguageTextParser.h"
+#include "Data/TableParser.h"
+#include "Engine/Core/Notifications.h"
+#include "Engine/IO/Files.h"
+#include "Engine/Shell/Shell.h"
+#include "KX/KXInputStream.h"
+#include "KX/KXMainScene.h"
+#include "Net/GameNetSend.h"
+#include "Net/WSDataTransThread.h"
+#include "Support/EngineTest.h"
+#include "Support/GamePeer.h"
+#include "Support/ZipArchive.h"
+#include "UI/Widgets/KXActivityIndicator.h"
+#include "UI/Widgets/KXButton.h"
+#include "Update/FileDigest.h"
+#include "Update/UpdateProcessor.h"
+#include "Update/UpdateScene.h"
+#include "Update/UpdateWindowControllor.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+constexpr const char* kCheck = "/UpdateServer/update";
+constexpr const char* kFile = "/update.zip";
+constexpr const char* kUpToDate = R"({"1":0,"2":-1})";
+constexpr const char* kScript = "common/lua/start.lua";
+
+struct Offer {
+    int size = 10239;
+    int kind = 0;
+    std::optional<std::string> digest = {};
+    std::string url = HttpService::url(kFile);
+};
+
+KXButton* findButton(Node& node, int tag)
+{
+    for (Node* child : node.children()) {
+        auto* button = dynamic_cast<KXButton*>(child);
+        if (KXButton* found = button && button->getTag() == tag ? button : findButton(*child, tag))
+            return found;
+    }
+    return nullptr;
+}
+
+/// An installation at resource version 5 whose player has logged in before.
+class StartUpThreaded : public EngineTest {
+protected:
+    StartUpThreaded() : EngineTest(WithoutView())
+    {
+        writeFile("common/version_lua.ini", "1000|10015");
+        writeFile("common/lua/luacfg_res.ini", "calls.lua\r\nx\r\nabsent.lua\r\nstart.lua");
+        writeFile("common/lua/calls.lua", R"(
+            calls = ""
+            function choose_no() end
+            for _, name in ipairs {"login_setautologing", "login_openWnd", "stopGame_openWnd"} do
+                _G[name] = function() calls = calls .. name .. " " end
+            end)");
+        writeFile(kScript, "edition = 'old'");
+        TableParser::setCurVersionDetail("5");
+        TableParser::setUidAndPassword(42, "secret");
+        TableParser::SevecurServerinfo("Reef");
+        http.answer(kCheck, {kUpToDate});
+    }
+
+    std::string digestOf(const std::string& bytes)
+    {
+        EXPECT_TRUE(files::write(scratchPath() + "file", bytes));
+        return fileDigest(scratchPath() + "file");
+    }
+
+    /// The server offers `file` as version 6, and nothing after that.
+    void offer(const std::string& file, const Offer& terms = {})
+    {
+        http.answer(kFile, {file});
+        http.answer(kCheck,
+                    {R"({"2":1,"3":6,"4":"1.6","5":)" + std::to_string(terms.size) + R"(,"8":"New dives","9":")" +
+                         terms.url + R"(","10":")" + terms.digest.value_or(digestOf(file)) + R"(","11":)" +
+                         std::to_string(terms.kind) + '}',
+                     kUpToDate});
+    }
+
+    static void launch() { initRenderer(1280, 720); }
+    /// Ten frames to each real one, since most of the start-up only passes time.
+    bool hurryUntil(const std::function<bool()>& test)
+    {
+        return await([&] { return stepUntil(test, 0.15); }, 20);
+    }
+    bool reachesGame()
+    {
+        return hurryUntil([] { return !UpdateScene::running(); });
+    }
+    bool logs(const char* text)
+    {
+        return hurryUntil([&] { return loggedText().find(text) != std::string::npos; });
+    }
+    static UpdateWindowControllor* window() { return UpdateScene::running()->getUpdateWnd(); }
+    static std::string lastStep() { return KXInputStream(files::writablePath() + "ErrorFile").readString().str(); }
+
+    void awaitPrompt()
+    {
+        ASSERT_TRUE(hurryUntil([] { return window() && window()->getChildByTag(UpdateWindowControllor::kPromptTag); }));
+        stepSeconds(KXActivityIndicator::kTimeout);
+    }
+
+    void expectNothingInstalled()
+    {
+        stepSeconds(5);
+        EXPECT_NE(UpdateScene::running(), nullptr);
+        EXPECT_EQ(TableParser::resourceVersion(), 5);
+        EXPECT_EQ(files::read(kScript), "edition = 'old'");
+    }
+
+    HttpService http;
+    GamePeer accounts{GameNetSend::kAccountServerPort};
+    const std::string update =
+        zipArchive({{kScript, "edition = 'new'"}, {"common/empty", ""}, {"common/new/folder/file", "x"}});
+};
+
+TEST_F(StartUpThreaded, ASmallUpdateIsInstalledWithoutAskingAndItsScriptsRun)
+{
+    offer(update);
+    launch();
+    EXPECT_EQ(director().winSize(), Size(1138, 640));
+    ASSERT_TRUE(reachesGame());
+
+    EXPECT_THAT(http.requests(kCheck), ElementsAre("1=5&2=2&3=morvel", "1=6&2=2&3=morvel"));
+    EXPECT_EQ(evalLua("edition .. ' ' .. calls"), "new login_setautologing login_openWnd ");
+    EXPECT_EQ(files::read("common/new/folder/file"), "x");
+    EXPECT_FALSE(files::read("common/empty"));
+    EXPECT_FALSE(files::exists(UpdateProcessor::archivePath()));
+    EXPECT_THAT(lastStep(), StartsWith("0  "));
+    EXPECT_THAT(playedSounds(), Contains("logo.mp3"));
+    EXPECT_THAT(loggedErrors(), IsEmpty());
+}
+
+TEST_F(StartUpThreaded, ALargeUpdateWaitsForThePlayer)
+{
+    offer(update, {.size = 10240});
+    launch();
+    ASSERT_TRUE(hurryUntil([] { return director().frameCount() > 40; }));
+    saveScreenshot("start-up-logo");
+    ASSERT_NO_FATAL_FAILURE(awaitPrompt());
+    saveScreenshot("start-up-prompt");
+    EXPECT_THAT(http.requests(kFile), IsEmpty());
+
+    tap(findButton(*window(), UpdateWindowControllor::kUpdateButtonTag));
+    ASSERT_TRUE(hurryUntil([] { return TableParser::resourceVersion() == 6; }));
+    stepSeconds(1);
+    saveScreenshot("start-up-checking");
+    ASSERT_TRUE(reachesGame());
+    EXPECT_EQ(evalLua("edition"), "new");
+}
+
+TEST_F(StartUpThreaded, ThePromptsOtherButtonQuits)
+{
+    offer(update, {.size = 10240});
+    launch();
+    ASSERT_NO_FATAL_FAILURE(awaitPrompt());
+    tap(findButton(*window(), UpdateWindowControllor::kExitButtonTag));
+    EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(StartUpThreaded, AnArchiveThatIsThereAlreadyIsNotFetchedAgain)
+{
+    offer(update);
+    writeFile("common.zip", update);
+    launch();
+    ASSERT_TRUE(reachesGame());
+    EXPECT_THAT(http.requests(kFile), IsEmpty());
+    EXPECT_EQ(evalLua("edition"), "new");
+}
+
+enum class Flaw { WrongDigest, NoDigest, ErrorPage, LocalFile };
+
+class BadDownloadThreaded : public StartUpThreaded, public testing::WithParamInterface<Flaw> {};
+
+TEST_P(BadDownloadThreaded, LeavesNothingBehind)
+{
+    const std::map<Flaw, Offer> offers = {
+        {Flaw::WrongDigest, {.digest = digestOf("other")}},
+        {Flaw::NoDigest, {.digest = ""}},
+        {Flaw::ErrorPage, {.digest = digestOf("not found"), .url = HttpService::url("/absent")}},
+        {Flaw::LocalFile, {.url = "file://" + writeFile("local.zip", update)}},
+    };
+    offer(update, offers.at(GetParam()));
+    launch();
+    ASSERT_TRUE(logs("the download of the update failed"));
+    step(2);
+    runLua("setUpversion(true)");
+
+    expectNothingInstalled();
+    EXPECT_STRNE(window()->statusText(), languageText("str6233"));
+    EXPECT_FALSE(files::exists(UpdateProcessor::archivePath()));
+    EXPECT_FALSE(files::exists(UpdateProcessor::archivePath() + ".part"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, BadDownloadThreaded,
+                         testing::Values(Flaw::WrongDigest, Flaw::NoDigest, Flaw::ErrorPage, Flaw::LocalFile));
+
+TEST_F(StartUpThreaded, EntriesCannotLeaveTheWritableRoot)
+{
+    offer(zipArchive({{"../scratch/x", "x"},
+                      {scratchPath() + "y", "y"},
+                      {"common/../../scratch/z", "z"},
+                      {kScript, "edition = 'new'"}}));
+    launch();
+    ASSERT_TRUE(reachesGame());
+    for (const char* name : {"x", "y", "z"})
+        EXPECT_FALSE(files::exists(scratchPath() + name));
+    EXPECT_EQ(evalLua("edition"), "new");
+}
+
+TEST_F(StartUpThreaded, ADamagedEntryKeepsTheOldVersion)
+{
+    std::string damaged = update;
+    damaged[damaged.find("'new'")] = '?';
+    offer(damaged);
+    launch();
+    ASSERT_TRUE(logs("cannot unpack"));
+    expectNothingInstalled();
+    EXPECT_THAT(lastStep(), StartsWith("6  "));
+}
+
+TEST_F(StartUpThreaded, OutdatedDownloadsGiveWayToThePackagedArchive)
+{
+    writeFile("common/version_lua.ini", "1000|10014");
+    const std::string stale = writeFile("common/map/1.tmx", "stale");
+    offer(update);
+    launch();
+    ASSERT_TRUE(reachesGame());
+
+    EXPECT_THAT(http.requests(kCheck), ElementsAre("1=1&2=2&3=morvel", "1=6&2=2&3=morvel"));
+    EXPECT_THAT(http.requests(kFile), IsEmpty());
+    EXPECT_FALSE(files::exists(stale));
+    EXPECT_EQ(files::read("common/version_lua.ini"), files::read("common/version_lua.data"));
+}
+
+TEST_F(StartUpThreaded, AnInstallerIsDownloadedAndCheckedEvenOnAFirstInstall)
+{
+    std::optional<std::string> handedOver;
+    java::setAnswer("com/morvel/zq/kxUpdateApk", "upDateApk", [&](auto&) {
+        handedOver = files::read(UpdateProcessor::installerPath()).value_or("nothing");
+        return java::Value();
+    });
+    TableParser::setCurVersionDetail("1");
+    offer("abc", {.kind = 1, .digest = "900150983CD24FB0D6963F7D28E17F72"});
+    launch();
+    ASSERT_TRUE(hurryUntil([&] { return handedOver.has_value(); }));
+    EXPECT_EQ(handedOver, "abc");
+}
+
+TEST_F(StartUpThreaded, SilenceFromTheServerIsShown)
+{
+    http.answer(kCheck, {"{}"});
+    launch();
+    EXPECT_TRUE(hurryUntil([] { return window() && window()->statusText() == std::string(languageText("str6103")); }));
+}
+
+TEST_F(StartUpThreaded, AFirstRunOpensTheStoryInPlaceOfTheLogin)
+{
+    int videos = 0;
+    java::setAnswer("com/morvel/zq/kxpay", "KxPlayVideo", [&](auto&) { return ++videos; });
+    std::remove((files::writablePath() + "common/curServer.ini").c_str());
+    TableParser::setGameSetting("1|0|1");
+    launch();
+    ASSERT_TRUE(reachesGame());
+    EXPECT_EQ(videos, 1);
+    EXPECT_EQ(evalLua("calls"), "");
+    EXPECT_THAT(playedSounds(), IsEmpty());
+}
+
+TEST_F(StartUpThreaded, TheGameSurvivesTheBackgroundALostContextAndItsOwnEnd)
+{
+    launch();
+    ASSERT_TRUE(reachesGame());
+    const Scene* game = director().runningScene();
+    writeFile("common/Audio/tune.mp3", "-");
+    playBackgroundMusic("tune.mp3");
+    WSDataTransThread::DefaultThread()->setReportsDisconnect(true);
+    director().scheduler().setTimeScale(0.5f);
+    java::setAnswer("com/morvel/zq/kxWebwiew", "isNetworkConnect", [](auto&) { return 0; });
+    int returns = 0;
+    notifications::observe("event_come_to_foreground", [&] { ++returns; });
+
+    shell::pause();
+    EXPECT_FALSE(director().isAnimating());
+    launch();
+    EXPECT_TRUE(s_need_to_reflash_map_texture);
+    shell::resume();
+    ASSERT_TRUE(await([] { return !WSDataTransThread::DefaultThread()->isConnected(); }));
+    step(2);
+
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(director().runningScene(), game);
+    EXPECT_EQ(director().scheduler().timeScale(), 1);
+    EXPECT_EQ(std::ranges::count(playedSounds(), "tune.mp3"), 2);
+    EXPECT_THAT(evalLua("calls"), testing::Not(HasSubstr("stopGame")));
+
+    Hero::getSingleton();
+    runLua("finalization() exitGame()");
+    step();
+    EXPECT_EQ(Hero::existingSingleton(), nullptr);
+    EXPECT_TRUE(director().hasEnded());
+}
+
+} // namespace
