@@ -68,6 +68,7 @@ protected:
     {
         enter({.shotLimit = 9});
         CMapMgr::getSingleton()->flags().roomPvp = true;
+        removeChildren(&ui(), {RootTag::AutoAttackSwitch});
         display().battleUIBzInterfaceNode();
         battle().setVnode(true);
         stepSeconds(0.8);

@@ -1,5 +1,6 @@
 #include "Battle/Hud/BattleUIMge.h"
 
+#include "Battle/BattleRules.h"
 #include "Battle/Fighter/CFighter.h"
 #include "Battle/Hud/HudContext.h"
 #include "Battle/Manager/BattleMge.h"
@@ -10,8 +11,6 @@
 #include "UI/Widgets/KXDragNode.h"
 #include "UI/Widgets/KXImage.h"
 #include "World/ZRMainScene.h"
-
-#include <cstdlib>
 
 using namespace engine;
 using namespace hud;
@@ -52,7 +51,7 @@ void addNamePlate(KXNode* panel, int centreX)
 void updateMapScreenImg(Node* marker)
 {
     marker->setVisible(!marker->isVisible());
-    run(marker, {act::delay(static_cast<float>(100 + lrand48() % 100) / 1000), act::call(updateMapScreenImg)});
+    run(marker, {act::delay(static_cast<float>(100 + randomBelow(100)) / 1000), act::call(updateMapScreenImg)});
 }
 
 void addMinimap(KXNode* panel, int centreX)

@@ -12,8 +12,6 @@
 #include "UI/Widgets/KXImage.h"
 #include "World/CMapMgr.h"
 
-#include <utility>
-
 using namespace engine;
 
 namespace {
@@ -129,8 +127,7 @@ void BattleMge::levelmoveToPosEnd(CFighter* unit)
     const CFighter* player = getcurPlay();
     if (m_turn.side != 0 || !player)
         return;
-    m_turn.side = player->info().ucCamp;
-    m_turn.actorId = player->getId();
+    giveTurnTo(*player);
     BattlelevelManagement(m_progress.nextStep);
 }
 
@@ -176,7 +173,7 @@ void BattleMge::onBeganClicked()
     MonsterPosFace::GetInstance()->unShowMonsterPosition();
     unShowSkill();
 
-    stopEffect(m_fireButton.soundId);
+    stopChargeSound();
     m_fireButton = {.power = m_fireButton.power, .soundId = playEffectMusic("xuli_01.mp3", true)};
     schedule(&BattleMge::upPower, 0.03f);
 
@@ -194,7 +191,7 @@ void BattleMge::onBeganClicked()
 void BattleMge::onClickedMove()
 {
     unschedule(&BattleMge::upPower);
-    stopEffect(std::exchange(m_fireButton.soundId, 0));
+    stopChargeSound();
     if (isInLesson(m_progress, BattleState::Lesson1)) {
         if (m_fireButton.power < kLessonPower) {
             showMessage(languageText("str1009"));

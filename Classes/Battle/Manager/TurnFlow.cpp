@@ -117,8 +117,7 @@ void BattleMge::beginRound()
         return BattlestepManagement(BattleStep::Defeat);
 
     ++m_progress.round;
-    m_turn.side = player->info().ucCamp;
-    m_turn.actorId = player->getId();
+    giveTurnTo(*player);
     m_turn.betweenRounds = true;
     player->info().nCurrMana = kFullEnergy;
     CMapMgr::getSingleton()->centerOn(player->getPosition());

@@ -155,11 +155,16 @@ void MapobjFighter::skillEx()
     if (std::exchange(m_consumed, true))
         return;
     const Ref<MapobjFighter> keepAlive(this);
-    director().scheduler().setTimeScale(1);
-    leaveLayer();
+    closeskillEx();
     BattleMge::getSingleton()->upMapobjFlow(nullptr);
     if (m_variant != 0 || !m_turnHeld)
         endAttackOf(m_shooterId, m_blastSkill.idRole, m_variant);
+}
+
+void MapobjFighter::closeskillEx()
+{
+    director().scheduler().setTimeScale(1);
+    leaveLayer();
 }
 
 // The damage pass

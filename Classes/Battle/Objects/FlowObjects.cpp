@@ -111,7 +111,29 @@ void MapobjFighter::UpdateFlowPos()
         if (carriesFlowZones(*unit) && std::abs(seat.x - getPosition().x) < kSeatReach)
             seatY = std::min(seat.y, seatY.value_or(seat.y));
     }
-    setPosition(seatY ? Point(getPosition().x, *seatY) : m_homePos);
+    if (seatY)
+        setPosition(Point(getPosition().x, *seatY));
+    else
+        getFlowInitPos();
+}
+
+void MapobjFighter::setFlowPos(MapobjFighter& zone)
+{
+    if (m_partner)
+        m_partner->getFlowInitPos();
+    m_partner = &zone;
+    zone.setFlowInitPos();
+    zone.setPosition(Point(zone.getPosition().x, getPosition().y - static_cast<float>(m_objectInfo.param2)));
+}
+
+void MapobjFighter::updateFlowCollisionMapobj()
+{
+    for (MapobjFighter* other : allOnMap(UnitType::MapObject)) {
+        const __MapObjInfo__& record = other->m_objectInfo;
+        if (record.kind == MapObjectKind::FloatingBox && record.param3 == m_objectInfo.param3 &&
+            other->getPosition().y > getPosition().y)
+            other->m_partner.reset();
+    }
 }
 
 void MapobjFighter::setBoxobj(MapobjFighter* box)

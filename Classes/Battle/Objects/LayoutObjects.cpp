@@ -6,6 +6,7 @@
 #include "World/ZRMainScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -41,8 +42,8 @@ MapobjFighter* MapobjFighter::createMapobj(const __MapObjInfo__& record)
     object->m_objectInfo = record;
     object->setId(record.id);
     object->showSkeleton(record.armatureFile, record.baseAnimation);
-    object->m_homePos = cellCorner(*object->getMainScene(), record.cellX, record.cellY);
-    object->setPosition(object->m_homePos);
+    object->setPosition(cellCorner(*object->getMainScene(), record.cellX, record.cellY));
+    object->setFlowInitPos();
     object->initZoomPos();
 
     if (record.kind == MapObjectKind::FloatingBox)

@@ -70,6 +70,7 @@ void MapobjFighter::cleanup()
     if (m_loopSoundId != 0)
         stopEffect(std::exchange(m_loopSoundId, 0));
     m_attachedBoxes.clear();
+    m_partner.reset();
     CFighter::cleanup();
 }
 

@@ -76,6 +76,14 @@ public:
     int getFlowResistance(const engine::Point& point) const;
     /// Seats a flow zone on the highest floating box or monster in its column, or else at home.
     void UpdateFlowPos();
+    /// Makes the present position the object's home.
+    void setFlowInitPos() { m_homePos = getPosition(); }
+    /// Sends the object home.
+    void getFlowInitPos() { setPosition(m_homePos); }
+    /// A floating box takes a flow zone on, and sends the one that it carried before home.
+    void setFlowPos(MapobjFighter& zone);
+    /// The floating boxes of the same zone that lie lower than this one give it up.
+    void updateFlowCollisionMapobj();
 
     // Pickups and profit boxes
 
@@ -121,6 +129,8 @@ public:
     int getSkillHurt(const CFighter* unit) const;
     /// Removes the blast and ends its attack.
     void skillEx();
+    /// Only removes it, and ends any slow motion.
+    void closeskillEx();
 
     // Ink and other effects
 
@@ -219,6 +229,8 @@ private:
     engine::Ref<Bone> m_hitBone;
     bool m_valveReady = true;
     std::vector<engine::Ref<MapobjFighter>> m_attachedBoxes;
+    /// The flow zone that a floating box carries.
+    engine::Ref<MapobjFighter> m_partner;
 
     __MapGoldObjInfo__ m_pickupInfo;
     int m_boxHp = 0;

@@ -1,13 +1,12 @@
 #include "Battle/Objects/MapobjFighter.h"
 
 #include "App/Support/Audio.h"
+#include "Battle/BattleRules.h"
 #include "Battle/Hud/NodeBuilding.h"
 #include "Battle/Manager/BattleMge.h"
 #include "Battle/Profit/Profitbattle.h"
 #include "KX/KXMainScene.h"
 #include "UI/Widgets/KXAnimationNode.h"
-
-#include <cstdlib>
 
 using namespace engine;
 
@@ -61,7 +60,7 @@ void MapobjFighter::EatupItemObj()
         ++BattleMge::getSingleton()->result().pickupsCollected;
     hideBody();
     showSparkle(kSparkleAnimation, kSparkleTag);
-    piaoTextNum(static_cast<int>(lrand48() % kShownValueRange));
+    piaoTextNum(randomBelow(kShownValueRange));
 }
 
 void MapobjFighter::playPickupSound()

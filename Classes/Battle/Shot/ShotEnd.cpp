@@ -1,5 +1,6 @@
 #include "Battle/Shot/SkillFighter.h"
 
+#include "Battle/BattleRules.h"
 #include "Battle/Manager/BattleMge.h"
 #include "Battle/Novice/Novicebattle.h"
 #include "Battle/Objects/MapobjFighter.h"
@@ -7,8 +8,6 @@
 #include "Battle/Pvp/PVPBattle.h"
 #include "Battle/Shot/UnitHits.h"
 #include "World/ZRMainScene.h"
-
-#include <cstdlib>
 
 using namespace engine;
 
@@ -18,12 +17,12 @@ constexpr float kLandingDelay = 0.02f;
 
 Point randomBlastOffset()
 {
-    constexpr long kSpread = 100;
+    constexpr int kSpread = 100;
     Point offset;
-    offset.x = static_cast<float>(lrand48() % kSpread);
-    offset.y = static_cast<float>(lrand48() % kSpread);
+    offset.x = static_cast<float>(randomBelow(kSpread));
+    offset.y = static_cast<float>(randomBelow(kSpread));
     for (float* coordinate : {&offset.x, &offset.y}) {
-        if (lrand48() % 100 < 50)
+        if (randomBelow(100) < 50)
             *coordinate = -*coordinate;
     }
     return offset;

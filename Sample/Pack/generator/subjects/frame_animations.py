@@ -8,7 +8,7 @@ from ..figures import props
 from ..kit import palette as p
 from ..kit.canvas import render, scaled
 from ..kit.motion import come_and_go, during, ease_out, wave
-from ..kit.shapes import arc, circle, line, polar, star
+from ..kit.shapes import arc, box, circle, line, polar, star
 
 COLUMNS = 4
 TINY = 0.01  # cairo cannot scale to nothing
@@ -113,9 +113,11 @@ def medal(c, t, color):
         props.rating_star(c, color)
 
 
-def glimmer(c, t):
-    with c.at(scale=0.8 + 0.2 * wave(t), turn=90 * t):
-        props.sparkle(c, 20, p.FOAM)
+def ribbon(c, t):
+    """Two of these meet behind a notice, which is too light to be read on its own."""
+    c.fill(box(-190, -36, 380, 72), p.INK.fade(0.8))
+    for y in (-34, 34):
+        c.stroke(line((-190, y), (190, y)), p.GOLD.fade(0.75 + 0.25 * wave(t)), 3)
 
 
 # group, width, height, frames, frames a second, drawing, what else that takes
@@ -134,7 +136,7 @@ ANIMATIONS = [
     (203301, 128, 128, 8, 18, burst, scaled(props.rating_star, 0.4), 52),  # a chest is struck
     (203401, 112, 112, 8, 18, burst, props.sparkle, 42),  # a coin is collected
     (203501, 200, 200, 10, 15, flare, p.AQUA, 94),  # an item is used
-    (203701, 56, 56, 8, 15, glimmer),  # beside an announcement
+    (203701, 380, 72, 8, 15, ribbon),  # behind a notice
     (204001, 128, 128, 8, 14, burst, props.bubble, 50),
     (204201, 128, 128, 12, 17, explosion, 56),
     (204301, 160, 160, 12, 17, explosion, 80),
