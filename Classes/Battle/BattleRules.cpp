@@ -1,5 +1,7 @@
 #include "Battle/BattleRules.h"
 
+#include "Battle/BattleTypes.h"
+
 #include <array>
 #include <cstdlib>
 
@@ -48,6 +50,11 @@ int bossPose(int lastPhasePose, int lifePercent)
 const char* poseName(int pose, bool boss)
 {
     return boss ? nameAt(BossActionNames, pose) : nameAt(RoleActionNames, pose - 1L);
+}
+
+int chargePose(float pull)
+{
+    return pull < 40 ? Pose::ChargeLow : pull < 120 ? Pose::ChargeMedium : Pose::ChargeHigh;
 }
 
 int starsFor(const BattleScore& score)

@@ -12,6 +12,9 @@ int bossPose(int lastPhasePose, int lifePercent);
 /// The armature movement of a Pose, or of a BossPose; null when there is none.
 const char* poseName(int pose, bool boss);
 
+/// The Pose of a submarine that is pulled back that far.
+int chargePose(float pull);
+
 /// How a battle went, as far as its stars go.
 struct BattleScore {
     int lifePercent = 0;

@@ -105,7 +105,7 @@ bool GameNetReceive::handleBattle(MessageId id, WSTransData* message)
         lua::callGlobal("pvp_exit_battle");
         return true;
     case MessageId::ProfitBattle:
-        Profitbattle::getSingleton()->getprofitbattleData(message);
+        Profitbattle::getprofitbattleData(message);
         return true;
     case MessageId::PvpTick:
         engine::log("%s", "");

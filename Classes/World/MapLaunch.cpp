@@ -30,10 +30,6 @@ namespace {
 constexpr float kMapDesignHeight = 640;
 constexpr float kBackgroundDesignHeight = 800;
 
-/// The first step of a one-against-one match, and the one that follows the scripts' opening.
-constexpr int kMatchStartStep = 1;
-constexpr int kMatchRoundStep = 2;
-
 std::string mapResource(long number, const char* ending)
 {
     return resourcePath("common/map/" + std::to_string(number) + ending);
@@ -234,7 +230,7 @@ void CMapMgr::pvp_1v1indfMap()
     layOutMap();
     const bool ready = PVPBattle::getSingleton()->createpvp_1v1_Attackobj();
     if (ready)
-        PVPBattle::getSingleton()->pvpBattlestepManagement(kMatchStartStep);
+        PVPBattle::getSingleton()->pvpBattlestepManagement(PvpStep::SetUp);
     finishPvpSetUp(ready);
 }
 
@@ -261,7 +257,7 @@ void CMapMgr::statecopyMap()
     if (mapId() == LessonMap::First) {
         BattleMge::getSingleton()->BattlestepManagement(BattleStep::Lesson1);
     } else if (m_flags.oneOnOne) {
-        PVPBattle::getSingleton()->pvpBattlestepManagement(kMatchRoundStep);
+        PVPBattle::getSingleton()->pvpBattlestepManagement(PvpStep::TurnBanner);
     } else {
         endMatch();
         BattleMge::getSingleton()->BattlestepManagement(BattleStep::Opening);

@@ -233,6 +233,8 @@ public:
     void pvpCallAttackSkillEx();
     void pvpPerformanceCallAttackSkillEx();
 
+    /// Whether a map point lies on the body, or no further than `margin` beside it.
+    bool isWithinGrip(engine::Point point, float margin) const;
     /// Redraws the shot preview.
     void drawnode();
     /// Lights that share of the preview's dots.

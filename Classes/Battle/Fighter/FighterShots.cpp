@@ -294,6 +294,13 @@ void CFighter::pvpPerformanceCallAttackSkillEx()
     performSpecialSkill(1);
 }
 
+bool CFighter::isWithinGrip(Point point, float margin) const
+{
+    const Size body = boundingBox().size;
+    const Size grip(body.width + 2 * margin, body.height + 2 * margin);
+    return Rect(getPosition() - grip.center(), grip).contains(point);
+}
+
 int CFighter::previewDotCount() const
 {
     int dots = m_info.attackDistance / kPreviewDotSpacing;

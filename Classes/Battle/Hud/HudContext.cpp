@@ -47,4 +47,12 @@ void addChevron(KXNode* parent, bool mirrored, const Place& place)
         chevron->setFlipX(mirrored);
 }
 
+void addItemPlate(KXNode* panel, const char* title)
+{
+    KXNode* plate = addImage(panel, "battle/bat01.pn", {.at = {static_cast<int>(windowSize().width / 2) - 30, -10}});
+    addChevron(plate, true, {.at = {20, 55}, .anchor = kLeft});
+    addChevron(plate, false, {.at = {322, 55}, .anchor = kRight});
+    addLabel(plate, title, 10, {.at = {164, 114}, .anchor = kTop});
+}
+
 } // namespace hud

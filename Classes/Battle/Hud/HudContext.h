@@ -23,5 +23,7 @@ std::string itemIconName(int icon);
 KXNode* addDigits(KXNode* parent, unsigned number, const Place& place);
 /// The small arrow that decorates several panels. It points to the right unless mirrored.
 void addChevron(KXNode* parent, bool mirrored, const Place& place);
+/// What stands behind the item slots of a panel as wide as the window.
+void addItemPlate(KXNode* panel, const char* title);
 
 } // namespace hud

@@ -25,6 +25,7 @@ struct RootTag {
         TorpedoColumn = 54327,
         ChatBar = 54328,
         StartBanner = 54329,
+        TurnBanner = 54330,
     };
 };
 

@@ -38,15 +38,6 @@ Point offScreen()
     return belowTop(-90);
 }
 
-void addNamePlate(KXNode* panel, int centreX)
-{
-    KXNode* plate = addImage(panel, "battle/bat01.pn", {.at = {centreX - 30, -10}});
-    addChevron(plate, true, {.at = {20, 55}, .anchor = kLeft});
-    addChevron(plate, false, {.at = {322, 55}, .anchor = kRight});
-    if (const ZRMainScene* layer = getRunningMainScene())
-        addLabel(plate, layer->getMapInfo().name.getData(), 10, {.at = {164, 114}, .anchor = kTop});
-}
-
 /// Blinks a marker; each at a slightly different rate.
 void updateMapScreenImg(Node* marker)
 {
@@ -96,7 +87,8 @@ void BattleUIMge::showPvPPrepare()
     panel->runAction(act::moveTo(0.3f, belowTop(110)));
 
     const auto centreX = static_cast<int>(windowSize().width / 2);
-    addNamePlate(panel, centreX);
+    const ZRMainScene* layer = getRunningMainScene();
+    addItemPlate(panel, layer ? layer->getMapInfo().name.getData() : "");
     addMinimap(panel, centreX);
     addItemSlots(panel, centreX);
 }

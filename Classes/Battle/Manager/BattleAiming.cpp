@@ -26,18 +26,6 @@ constexpr float kLeastPull = 20;
 /// A pull that is over this fast is a flick, which fires with about half the power however long it was.
 constexpr int kFlickMs = 49;
 
-bool isWithinGrip(CFighter& unit, Point mapPoint)
-{
-    const Size body = unit.boundingBox().size;
-    const Size grip(body.width + 2 * kGripMargin, body.height + 2 * kGripMargin);
-    return Rect(unit.getPosition() - grip.center(), grip).contains(mapPoint);
-}
-
-int chargePose(float power)
-{
-    return power < 40 ? Pose::ChargeLow : power < 120 ? Pose::ChargeMedium : Pose::ChargeHigh;
-}
-
 void setAimingTouch(bool aiming)
 {
     if (ZRMainScene* layer = getRunningMainScene())
@@ -73,7 +61,7 @@ void BattleMge::clickToPoint(Point point)
     if (m_turn.moveMode) {
         BattleUIMge::getSingleton()->showTouchPos(map->getPosToMapObjPos(mapPoint));
         player->moveToPosition(point);
-    } else if (m_progress.state != BattleState::Lesson1 && !m_turn.locked && isWithinGrip(*player, mapPoint)) {
+    } else if (m_progress.state != BattleState::Lesson1 && !m_turn.locked && player->isWithinGrip(mapPoint, kGripMargin)) {
         beginPull(*player, point);
     }
 }

@@ -184,6 +184,14 @@ void BattleMge::getAllyang(CFighter* caster)
 
 void BattleMge::showAllyang(CFighter* caster, int skillId)
 {
+    if (const CFighter* first = transform(m_toolTargets, caster, skillId)) {
+        CMapMgr::getSingleton()->centerOn(first->getPosition());
+        scheduleOnce(&BattleMge::showplaypos, 0.6f);
+    }
+}
+
+CFighter* BattleMge::transform(const std::vector<int>& targetIds, CFighter* caster, int skillId)
+{
     __BombSkillInfo__ skill;
     ItemProcessor::getBombSkilldata(skillId, skill);
     __Additional_state__ state;
@@ -191,17 +199,14 @@ void BattleMge::showAllyang(CFighter* caster, int skillId)
     state.rounds = skill.StateType;
     state.skipCount = static_cast<std::uint8_t>(skill.StateNum);
 
-    const CFighter* first = nullptr;
-    for (const int id : m_toolTargets) {
+    CFighter* first = nullptr;
+    for (const int id : targetIds) {
         if (CFighter* target = getcurBattlePlay(id)) {
             target->addHurStater(state, caster);
             first = first ? first : target;
         }
     }
-    if (first) {
-        CMapMgr::getSingleton()->centerOn(first->getPosition());
-        scheduleOnce(&BattleMge::showplaypos, 0.6f);
-    }
+    return first;
 }
 
 void BattleMge::showplaypos()

@@ -78,6 +78,7 @@ public:
     /// Makes the player's unit; false without a map layer.
     bool createMapPlayobj();
     void createBattleUI();
+    void addExitButton(bool enabled);
     /// Raises or lowers the player's controls.
     void setVnode(bool show);
     void setBzVnode(bool keepSkillPanel);
@@ -175,6 +176,8 @@ public:
     void getAllyang(CFighter* caster);
     /// Transforms the tool targets.
     void showAllyang(CFighter* caster, int skillId);
+    /// Puts the skill's state on those of the units that are on the map, and gives the first.
+    CFighter* transform(const std::vector<int>& targetIds, CFighter* caster, int skillId);
     void showplaypos();
 
     // The SP gauge (BattleSpOrbs.cpp)

@@ -118,18 +118,23 @@ void BattleMge::createBattleUI()
         CacheImg(image);
     map->setMainTouchAction(false);
 
-    const Size window = hud::windowSize();
-    if (KXButton* exit = hud::addButton(
-            hud::gameRoot(), "battle/bat02.pn",
-            {.at = {window.width - 20, window.height - 20}, .anchor = Point(1, 1), .tag = BattleTag::ExitButton})) {
-        exit->setTouchForce(true);
-        if (m_progress.state < BattleState::Lesson1)
-            exit->setSelectorOnButtonClicked(this, &BattleMge::TwiceConfirmExit);
-    }
-
+    addExitButton(m_progress.state < BattleState::Lesson1);
     display->showKillSkillNode();
     if (!map->flags().roomPvp && !PVPBattle::isMatchRunning())
         display->createAutoAttackNodeScreen();
+}
+
+void BattleMge::addExitButton(bool enabled)
+{
+    const Size window = hud::windowSize();
+    KXButton* exit =
+        hud::addButton(hud::gameRoot(), "battle/bat02.pn",
+                       {.at = {window.width - 20, window.height - 20}, .anchor = Point(1, 1), .tag = BattleTag::ExitButton});
+    if (!exit)
+        return;
+    exit->setTouchForce(true);
+    if (enabled)
+        exit->setSelectorOnButtonClicked(this, &BattleMge::TwiceConfirmExit);
 }
 
 void BattleMge::setVnode(bool show)
