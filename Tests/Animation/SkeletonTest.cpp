@@ -66,8 +66,11 @@ TEST_F(Skeleton, KeyFramesSetDepthBlendAndColour)
     EXPECT_EQ(colourOf("added"), Color(255, 0, 255));
     EXPECT_EQ(renderer().drawCalls(), 2u);
 
+    Bone* blue = armature->getBone("blue");
+    blue->setOpacity(102);
+    EXPECT_EQ(blue->getDisplayRenderNode()->displayedTint().a, 102);
     armature->setOpacity(51);
-    EXPECT_EQ(armature->getBone("blue")->getDisplayRenderNode()->displayedTint().a, 51);
+    EXPECT_EQ(blue->getDisplayRenderNode()->displayedTint().a, 51) << "the armature's replaces the bone's own";
 }
 
 TEST_F(Skeleton, NestedArmaturesAndParticlesRideOnTheirBones)

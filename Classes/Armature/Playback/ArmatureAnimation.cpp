@@ -194,7 +194,7 @@ void ArmatureAnimation::queueFrameEvent(Bone& bone, const FrameData& key, int cu
 
 void ArmatureAnimation::queueMovementEvent(MovementEventType type)
 {
-    if (m_onMovementEvent)
+    if (m_onMovementEvent && m_movement)
         m_movementEvents.push_back({type, m_movement});
 }
 

@@ -28,7 +28,7 @@ public:
               int loop = kFromMovement, TweenType tweenEasing = TweenType::None);
     void playWithIndex(int index, int durationTo = kFromMovement, int durationTween = kFromMovement,
                        int loop = kFromMovement, TweenType tweenEasing = TweenType::None);
-    void playByIndex(int index) { playWithIndex(index); }
+    template <class... Options> void playByIndex(int index, Options... options) { playWithIndex(index, options...); }
     /// Jumps within the current movement, without raising the frame events on the way.
     void gotoAndPlay(int frameIndex);
     void gotoAndPause(int frameIndex);
@@ -42,6 +42,8 @@ public:
     void setSpeedScale(float scale);
     float getAnimationScale() const { return getSpeedScale(); }
     void setAnimationScale(float scale) { setSpeedScale(scale); }
+    /// Ignored: a frame always lasts kFrameInterval.
+    void setAnimationInternal(float /*seconds*/) {}
 
     engine::Object* getUserObject() const { return m_userObject; }
     void setUserObject(engine::Object* object) { m_userObject = object; }

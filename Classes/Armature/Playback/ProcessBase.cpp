@@ -6,7 +6,7 @@ void ProcessBase::play(const Playback& playback)
 {
     m_complete = false;
     ProcessBase::resume();
-    m_rawDuration = std::max(playback.duration, 0);
+    setRawDuration(playback.duration);
     m_durationTween = playback.durationTween;
     m_tweenEasing = playback.easing;
     m_segmentLength = playback.durationTo;

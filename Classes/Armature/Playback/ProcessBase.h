@@ -2,6 +2,8 @@
 
 #include "Armature/Data/AnimationData.h"
 
+#include <algorithm>
+
 /// The phase that a movement or a track is in.
 enum class AnimationType : int {
     /// Blends into a single pose and ends there.
@@ -40,16 +42,23 @@ public:
     /// The frame of the clip that the current segment's progress stands for.
     int getCurrentFrameIndex() const;
     float getCurrentPercent() const { return m_percent; }
+    void setCurrentPercent(float percent) { m_percent = percent; }
     int getRawDuration() const { return m_rawDuration; }
+    void setRawDuration(int frames) { m_rawDuration = std::max(frames, 0); }
     AnimationType getLoopType() const { return m_loopType; }
+    void setLoopType(AnimationType type) { m_loopType = type; }
     TweenType getTweenEasing() const { return m_tweenEasing; }
+    void setTweenEasing(TweenType easing) { m_tweenEasing = easing; }
 
     float getProcessScale() const { return m_processScale; }
     void setProcessScale(float scale) { m_processScale = scale; }
 
     bool getIsPause() const { return m_paused; }
+    void setIsPause(bool paused) { m_paused = paused; }
     bool getIsComplete() const { return m_complete; }
+    void setIsComplete(bool complete) { m_complete = complete; }
     bool getIsPlaying() const { return m_playing; }
+    void setIsPlaying(bool playing) { m_playing = playing; }
 
 protected:
     void play(const Playback& playback);

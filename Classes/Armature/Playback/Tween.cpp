@@ -8,8 +8,8 @@
 void Tween::play(const MovementBoneData& track, const Playback& playback)
 {
     ProcessBase::play(playback);
-    forgetKeyFrames();
-    const bool isNewTrack = std::exchange(m_track, &track) != &track;
+    const bool isNewTrack = m_track != &track;
+    setMovementBoneData(&track);
 
     FrameData& pose = m_bone.getTweenData();
     const FrameData& first = track.frames.front();
@@ -28,6 +28,12 @@ void Tween::play(const MovementBoneData& track, const Playback& playback)
             setBetween(blends && isNewTrack ? pose : first, first);
     }
     tweenNodeTo(0, pose);
+}
+
+void Tween::setMovementBoneData(const MovementBoneData* track)
+{
+    m_track = track;
+    forgetKeyFrames();
 }
 
 void Tween::blendIntoShiftedLoop()
@@ -54,6 +60,8 @@ void Tween::gotoAndPause(int frameIndex)
 
 void Tween::updateHandler()
 {
+    if (!m_track || m_track->frames.empty())
+        return;
     if (m_percent >= 1)
         endSegment();
     if (m_percent < 1 && isBlending())

@@ -15,6 +15,8 @@ public:
     void gotoAndPause(int frameIndex);
 
     const MovementBoneData* getMovementBoneData() const { return m_track; }
+    /// Goes on with another track, from the same point in time. Without one the bone stands still.
+    void setMovementBoneData(const MovementBoneData* track);
 
 private:
     void blendIntoShiftedLoop();

@@ -27,6 +27,8 @@ KXRole::KXRole() : m_titleNode(makeRef<Node>())
 
 KXRole::~KXRole()
 {
+    if (m_titleNode->isRunning())
+        m_titleNode->onExit();
     m_titleNode->cleanup();
     for (KXAnimation* animation : {m_animation.get(), m_wings.get(), m_prestige.get()})
         stopAnimation(animation);

@@ -173,6 +173,7 @@ private:
     bool hasCells() const;
     Cell cellAt(engine::Point position) const;
     engine::Point centreOf(Cell cell) const;
+    bool isPosInCell(engine::Point position, Cell cell) const { return cellAt(position) == cell; }
     bool isValidOfPos(engine::Point position);
     std::optional<Cell> getNearValidCell(Cell from, Cell to);
     bool findPath(Cell from, Cell to);

@@ -142,11 +142,11 @@ Point KXRole::nextAim()
 {
     if (m_path.size() == 1)
         return m_destination;
-    const Cell here = cellAt(getPosition());
-    if (here == m_path.front())
+    if (isPosInCell(getPosition(), m_path.front()))
         m_path.pop_front();
 
     // Going along a row or a column, the role keeps to its own line instead of swerving to the middle.
+    const Cell here = cellAt(getPosition());
     const Cell next = m_path.front();
     Point aim = centreOf(next);
     if (here.x == next.x)

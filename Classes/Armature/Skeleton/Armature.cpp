@@ -34,7 +34,7 @@ void Armature::createEmptyData()
     const auto animation = makeRef<AnimationData>();
     skeleton->name = m_name;
     animation->name = m_name;
-    m_data = skeleton;
+    setArmatureData(skeleton);
     m_animation.setAnimationData(animation);
 
     ArmatureDataManager& store = *ArmatureDataManager::sharedArmatureDataManager();
@@ -46,7 +46,7 @@ void Armature::loadData()
 {
     const ArmatureDataManager& store = *ArmatureDataManager::sharedArmatureDataManager();
     m_animation.setAnimationData(store.getAnimationData(m_name));
-    m_data = store.getArmatureData(m_name);
+    setArmatureData(store.getArmatureData(m_name));
     if (!m_data)
         return;
     for (const BoneData* bone : m_data->bones)
@@ -160,6 +160,16 @@ void Armature::update(float dt)
     for (std::size_t i = 0; i < m_topBones.size(); ++i)
         m_topBones[i]->update(dt);
     m_moved = false;
+}
+
+void Armature::displayedTintChanged()
+{
+    for (Bone* bone : m_bones) {
+        if (bone->getTint() != Color::white()) {
+            bone->updateDisplayedColor();
+            bone->updateDisplayedOpacity();
+        }
+    }
 }
 
 Affine Armature::nodeToParentTransform() const

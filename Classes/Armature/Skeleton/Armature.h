@@ -21,6 +21,8 @@ public:
     void setName(std::string name) { m_name = std::move(name); }
     /// Null when the store had none.
     const ArmatureData* getArmatureData() const { return m_data; }
+    /// The bones that exist stay as they are.
+    void setArmatureData(const ArmatureData* data) { m_data = data; }
     ArmatureAnimation* getAnimation() { return &m_animation; }
 
     /// For its holder's use; it is not the version of the data.
@@ -63,7 +65,11 @@ public:
 
     // Drawing
 
-    /// Skins that follow one another with the same sheet and blend are drawn together.
+    /// Every skin is drawn with its bone's blend. Those that follow one another with the armature's blend and the same
+    /// sheet are handed to the renderer together.
+    engine::Blend getBlendFunc() const { return m_blend; }
+    void setBlendFunc(engine::Blend blend) { m_blend = blend; }
+
     void visit() override;
     void draw() override;
     /// A nested armature shares the atlases of the one that shows it.
@@ -72,6 +78,7 @@ public:
 private:
     class SkinBatch;
 
+    void displayedTintChanged() override;
     void loadData();
     void createEmptyData();
     void createBone(const BoneData& data, std::size_t depth);
@@ -93,5 +100,6 @@ private:
     engine::Affine m_updatedTransform;
     bool m_moved = false;
 
+    engine::Blend m_blend;
     std::vector<engine::Ref<engine::QuadAtlas>> m_atlases;
 };

@@ -56,10 +56,13 @@ void Armature::drawChildren(SkinBatch& batch)
         if (!shown || !shown->isVisible())
             continue;
 
-        if (bone && bone->getDisplayRenderNodeType() == DisplayType::Sprite) {
+        const DisplayType type = bone ? bone->getDisplayRenderNodeType() : DisplayType::None;
+        if (type == DisplayType::Sprite) {
             batch.add(static_cast<Skin&>(*shown), bone->getBlendFunc());
-        } else if (bone && bone->getChildArmature()) {
-            bone->getChildArmature()->drawChildren(batch); // its bones stand in our space already
+            if (bone->getBlendFunc() != m_blend)
+                batch.flush();
+        } else if (type == DisplayType::Armature) {
+            static_cast<Armature&>(*shown).drawChildren(batch); // its bones stand in our space already
         } else {
             batch.flush();
             shown->visit();

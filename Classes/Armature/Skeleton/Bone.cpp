@@ -71,10 +71,25 @@ void Bone::removeFromParent(bool recursion)
         m_parentBone->removeChildBone(this, recursion);
 }
 
-Armature* Bone::getChildArmature() const
+void Bone::setChildArmature(Armature* armature)
 {
-    return getDisplayRenderNodeType() == DisplayType::Armature ? static_cast<Armature*>(getDisplayRenderNode())
-                                                               : nullptr;
+    m_childArmature = armature;
+}
+
+void Bone::setBlendFunc(Blend blend)
+{
+    if (std::exchange(m_blend, blend) != blend)
+        setBlendDirty(true);
+}
+
+void Bone::updateDisplayedColor()
+{
+    setTint(Color::white());
+}
+
+void Bone::updateDisplayedOpacity()
+{
+    setOpacity(Color::white().a);
 }
 
 void Bone::setZOrder(int z)
@@ -92,7 +107,7 @@ void Bone::updateColor()
 {
     if (Node* node = getDisplayRenderNode()) {
         // The armature's tint reaches the display through its parent link.
-        const Color color = m_tweenData.getColor();
+        const Color color = m_tweenData.getColor() * getTint();
         node->setTint(color);
         node->setOpacity(color.a);
     }
@@ -103,7 +118,7 @@ void Bone::update(float dt)
     const Bone* carrier = m_armature ? m_armature->getParentBone() : nullptr;
     const Bone* parent = m_parentBone ? m_parentBone : carrier;
     // A parent stays dirty until its descendants have followed it.
-    m_poseDirty = m_poseDirty || (parent && parent->m_poseDirty);
+    m_poseDirty = m_poseDirty || (parent && parent->isTransformDirty());
     if (m_poseDirty) {
         updateWorldTransform(parent);
         if (carrier)

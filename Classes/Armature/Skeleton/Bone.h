@@ -43,13 +43,21 @@ public:
     void changeDisplayWithName(std::string_view name, bool force) { m_displays.changeDisplayWithName(name, force); }
     engine::Node* getDisplayRenderNode() const { return m_displays.getDisplayRenderNode(); }
     DisplayType getDisplayRenderNodeType() const { return m_displays.getDisplayRenderNodeType(); }
-    /// The nested armature, while one is shown.
-    Armature* getChildArmature() const;
+    /// The nested armature that is shown, which takes the bone's speed and the movements that its key frames name.
+    Armature* getChildArmature() const { return m_childArmature; }
+    void setChildArmature(Armature* armature);
     /// Of the current display.
     std::span<const ColliderBody> getColliderBodyList() const { return m_displays.getColliderBodyList(); }
 
     engine::Blend getBlendFunc() const { return m_blend; }
-    void setBlendFunc(engine::Blend blend) { m_blend = blend; }
+    void setBlendFunc(engine::Blend blend);
+    /// Set by a change of blend, until whoever watches for one clears it.
+    bool isBlendDirty() const { return m_blendDirty; }
+    void setBlendDirty(bool dirty) { m_blendDirty = dirty; }
+
+    /// A tint or opacity of the bone's own lasts until the armature's changes, which calls these to drop it.
+    void updateDisplayedColor();
+    void updateDisplayedOpacity();
 
     // Animation
 
@@ -65,6 +73,7 @@ public:
     void updateColor();
     /// Has the next update place the bone and its descendants anew.
     void setTransformDirty() { m_poseDirty = true; }
+    bool isTransformDirty() const { return m_poseDirty; }
     /// Places the bone, its display and its descendants.
     void update(float dt);
 
@@ -96,5 +105,7 @@ private:
     engine::Affine m_worldTransform;
 
     engine::Blend m_blend;
+    bool m_blendDirty = false;
+    engine::Ref<Armature> m_childArmature;
     DisplayManager m_displays{*this};
 };

@@ -1,6 +1,6 @@
 #include "Armature/Skeleton/DisplayManager.h"
 
-#include "Armature/Skeleton/Bone.h"
+#include "Armature/Skeleton/Armature.h"
 #include "Armature/Skeleton/DisplayFactory.h"
 #include "Engine/Scene/ParticleSystem.h"
 
@@ -17,6 +17,7 @@ void DisplayManager::clear()
 {
     for (DecorativeDisplay& slot : m_slots)
         DisplayFactory::linkDisplay(slot, nullptr);
+    m_bone.setChildArmature(nullptr);
     m_slots.clear();
     m_requestedIndex = kHidden;
     m_shown = kHidden;
@@ -68,6 +69,8 @@ void DisplayManager::setCurrentDecorativeDisplay(int index)
         former->colliders.setActive(false);
     m_shown = hasSlot(index) && m_slots[index].node ? index : kHidden;
     DecorativeDisplay* display = getCurrentDecorativeDisplay();
+    const bool isNested = getDisplayRenderNodeType() == DisplayType::Armature;
+    m_bone.setChildArmature(isNested ? static_cast<Armature*>(getDisplayRenderNode()) : nullptr);
     if (!display)
         return;
 
