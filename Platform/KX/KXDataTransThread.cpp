@@ -60,12 +60,8 @@ void KXDataTransThread::poll()
         return;
     if (state == State::Closed)
         return stop();
-    if (state == State::NotReached) {
-        engine::log("second channel: cannot connect to %s:%d", m_host.c_str(), m_port);
-        stop();
-        m_onEvent.call(Event::Failed);
-        return;
-    }
+    if (state == State::NotReached)
+        return reportFailedConnect();
 
     if (!std::exchange(m_connected, true))
         m_onEvent.call(Event::Connected);
@@ -77,6 +73,17 @@ void KXDataTransThread::poll()
         stop();
         m_onInterrupt();
     }
+}
+
+void KXDataTransThread::reportFailedConnect()
+{
+    engine::log("second channel: cannot connect to %s:%d", m_host.c_str(), m_port);
+    stop();
+    const unsigned generation = m_generation;
+    m_onEvent.call(Event::Failed);
+    // A handler that stopped the channel or tried again has dealt with it, and an interrupt would end its new attempt.
+    if (generation == m_generation && !m_client)
+        m_onInterrupt();
 }
 
 bool KXDataTransThread::deliver(std::string_view received)

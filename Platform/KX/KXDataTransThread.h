@@ -33,7 +33,8 @@ public:
 
     /// Takes over the handler id; 0 for none.
     void luaSetSelectorOnEvent(int handler) { m_onEvent.reset(handler); }
-    /// Called when an established connection breaks. The channel is idle by then.
+    /// Called when the connection breaks, and after the event handler when it cannot be made. The channel is idle by
+    /// then.
     void setSelectorOnInterrupt(engine::Object* target, InterruptCallback::Member member)
     {
         m_onInterrupt = {target, member};
@@ -41,6 +42,7 @@ public:
 
 private:
     void poll();
+    void reportFailedConnect();
     /// False when the bytes are not frames.
     bool deliver(std::string_view received);
 

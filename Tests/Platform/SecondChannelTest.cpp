@@ -3,6 +3,7 @@
 #include "KX/KXHttpClient.h"
 #include "KX/KXMessageCenter.h"
 #include "Support/EngineTest.h"
+#include "Support/LoopbackSocket.h"
 
 #include <httplib.h>
 #include <lua.hpp>
@@ -44,47 +45,33 @@ protected:
         channel.setSelectorOnInterrupt(&listener, &Listener::onInterrupt);
         channel.setParams(loopbackAddress(), kPort);
 
-        runLua("events = '' function onEvent(event) events = events .. event end");
+        runLua("events = '' function afterEvent() end "
+               "function onEvent(event) events = events .. event afterEvent() end");
         lua_getglobal(engine::lua::state(), "onEvent");
         channel.luaSetSelectorOnEvent(engine::lua::addHandler(engine::lua::state(), -1));
         lua_pop(engine::lua::state(), 1);
     }
 
-    ~SecondChannelThreaded() override
-    {
-        channel.stop();
-        close(peer);
-        close(server);
-    }
+    ~SecondChannelThreaded() override { channel.stop(); }
 
     void connect()
     {
-        const int on = 1;
-        setsockopt(server, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        const sockaddr_in address{AF_INET, htons(kPort), {inet_addr(loopbackAddress().c_str())}, {}};
-        ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        ASSERT_EQ(listen(server, 1), 0);
+        server.emplace(kPort);
         channel.run();
-        peer = accept(server, nullptr, nullptr);
+        ASSERT_TRUE(await([&] { return server->accept(); }));
     }
 
-    std::string receive(std::size_t size) const
+    std::string receive(std::size_t size)
     {
-        std::string bytes(size, '\0');
-        bytes.resize(std::max<ssize_t>(recv(peer, bytes.data(), size, MSG_WAITALL), 0));
+        std::string bytes;
+        EXPECT_TRUE(await([&] { return (bytes += server->take()).size() >= size; }));
         return bytes;
-    }
-
-    void reply(std::string_view bytes) const
-    {
-        ASSERT_EQ(send(peer, bytes.data(), bytes.size(), 0), std::ssize(bytes));
     }
 
     KXDataTransThread& channel = *KXDataTransThread::getSingleton();
     KXMessageCenter& center = *KXMessageCenter::getSingleton();
     Listener listener;
-    int server = socket(AF_INET, SOCK_STREAM, 0);
-    int peer = -1;
+    std::optional<LoopbackSocket> server;
 };
 
 TEST_F(SecondChannelThreaded, MessagesMakeARoundTripHoweverTheyAreCut)
@@ -98,9 +85,9 @@ TEST_F(SecondChannelThreaded, MessagesMakeARoundTripHoweverTheyAreCut)
     const std::string sent = early.toFrame() + late.toFrame();
     ASSERT_EQ(receive(sent.size()), sent);
     const std::size_t cut = early.toFrame().size() + 1;
-    reply(sent.substr(0, cut));
+    server->send(sent.substr(0, cut));
     ASSERT_TRUE(await([&] { return listener.texts.size() == 1; }));
-    reply(sent.substr(cut));
+    server->send(sent.substr(cut));
     ASSERT_TRUE(await([&] { return listener.texts.size() == 2; }));
 
     EXPECT_THAT(listener.texts, ElementsAre("early", longText));
@@ -110,8 +97,8 @@ TEST_F(SecondChannelThreaded, MessagesMakeARoundTripHoweverTheyAreCut)
 TEST_F(SecondChannelThreaded, ABreakInterruptsOnceAfterTheLastMessage)
 {
     connect();
-    reply(echoMessage("bye").toFrame());
-    shutdown(peer, SHUT_RDWR);
+    server->send(echoMessage("bye").toFrame());
+    server->hangUp();
     ASSERT_TRUE(await([&] { return listener.interrupts > 0; }));
     step(3);
     EXPECT_THAT(listener.texts, ElementsAre("bye"));
@@ -122,9 +109,9 @@ TEST_F(SecondChannelThreaded, ABreakInterruptsOnceAfterTheLastMessage)
 TEST_F(SecondChannelThreaded, AnImpossibleLengthBreaksTheConnection)
 {
     connect();
-    reply("\x02\x00\x07\x00"s);
+    server->send("\x02\x00\x07\x00"s);
     EXPECT_TRUE(await([&] { return listener.interrupts == 1; }));
-    EXPECT_EQ(receive(1), "");
+    EXPECT_EQ(channel.getTcpClient(), nullptr);
 }
 
 TEST_F(SecondChannelThreaded, StoppingInAHandlerSendsWhatIsLeftAndRaisesNoInterrupt)
@@ -135,22 +122,37 @@ TEST_F(SecondChannelThreaded, StoppingInAHandlerSendsWhatIsLeftAndRaisesNoInterr
         channel.stop();
     };
     connect();
-    reply(echoMessage("first").toFrame() + echoMessage("second").toFrame());
+    server->send(echoMessage("first").toFrame() + echoMessage("second").toFrame());
     ASSERT_TRUE(await([&] { return !listener.texts.empty(); }));
-    EXPECT_EQ(receive(100), farewell.toFrame());
+    EXPECT_EQ(receive(farewell.toFrame().size()), farewell.toFrame());
     step(3);
     EXPECT_THAT(listener.texts, ElementsAre("first"));
     EXPECT_EQ(listener.interrupts, 0);
 }
 
-TEST_F(SecondChannelThreaded, AnAbsentServerIsAFailureAndNoInterrupt)
+TEST_F(SecondChannelThreaded, AnAbsentServerIsAFailureThatInterrupts)
 {
     channel.run();
     ASSERT_TRUE(await([&] { return evalLua("events") == "0"; }));
-    EXPECT_EQ(listener.interrupts, 0);
+    EXPECT_EQ(listener.interrupts, 1);
 
     connect();
     EXPECT_TRUE(await([&] { return evalLua("events") == "01"; }));
+}
+
+TEST_F(SecondChannelThreaded, AHandlerThatTriesAgainAfterAFailureIsNotInterrupted)
+{
+    lua_State* scripts = engine::lua::state();
+    lua_pushcfunction(scripts, [](lua_State*) {
+        KXDataTransThread::getSingleton()->run();
+        return 0;
+    });
+    lua_setglobal(scripts, "tryAgain");
+    runLua("function afterEvent() if events == '0' then tryAgain() end end");
+
+    channel.run();
+    ASSERT_TRUE(await([&] { return evalLua("events") == "00"; }));
+    EXPECT_EQ(listener.interrupts, 1);
 }
 
 TEST_F(SecondChannelThreaded, EachHandlerReadsFromTheStartUnlessUnregisteredMeanwhile)
