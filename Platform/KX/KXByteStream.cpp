@@ -13,8 +13,8 @@ KXOutputStream* KXByteStream::readData()
     const std::string_view block = takeBlock();
     KXOutputStream* data = KXOutputStream::stream();
     data->write(block.data(), block.size());
-    static_cast<KXByteStream*>(data)->m_readFailed =
-        m_readFailed; // a block that was cut off must not be saved as an empty file
+    // A block that was cut off must not be saved as an empty file.
+    static_cast<KXByteStream*>(data)->m_readFailed = m_readFailed;
     return data;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
-/// The makers' framework. Game code names its classes without the prefix.
-namespace KXEngine {}
+/// The game's framework. Game code names its classes without the prefix.
+namespace KXEngine {
+}
 using namespace KXEngine;

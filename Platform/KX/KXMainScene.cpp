@@ -27,10 +27,9 @@ KXMainScene::KXMainScene()
 
 KXMainScene::~KXMainScene()
 {
-    for (KXSceneElement* element : m_elements.getVector()) {
+    for (KXSceneElement* element : m_elements.getVector())
         element->cleanup();
-        element->setMainScene(nullptr);
-    }
+    *m_self = nullptr;
 }
 
 void KXMainScene::launchMap(const KXString& path)

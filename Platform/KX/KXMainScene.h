@@ -80,8 +80,12 @@ public:
     void draw() override;
 
 private:
+    friend class KXSceneElement;
+
     void finishLaunch();
 
+    /// How elements know their scene, so that those which have left it learn of its end too.
+    const std::shared_ptr<KXMainScene*> m_self = std::make_shared<KXMainScene*>(this);
     KXString m_mapFile;
     engine::Ref<KXTileMap> m_map;
     KXSortArray<KXSceneElement> m_elements;

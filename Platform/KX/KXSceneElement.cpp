@@ -1,11 +1,17 @@
 #include "KX/KXSceneElement.h"
 
+#include "KX/KXMainScene.h"
 #include "KX/KXPixelSpace.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace KXEngine {
+
+void KXSceneElement::setMainScene(KXMainScene* scene)
+{
+    m_mainScene = scene ? scene->m_self : nullptr;
+}
 
 void KXSceneElement::setPosition(const engine::Point& position)
 {

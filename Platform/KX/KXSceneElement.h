@@ -5,6 +5,8 @@
 #include "Engine/Script/LuaHandler.h"
 #include "KX/KXSortObject.h"
 
+#include <memory>
+
 namespace KXEngine {
 
 class KXMainScene;
@@ -15,9 +17,9 @@ class KXSceneElement : public KXSortObject {
 public:
     using ClickCallback = engine::Callback<KXSceneElement*>;
 
-    /// Not kept alive. It stays set after the element has been removed.
-    KXMainScene* getMainScene() const { return m_mainScene; }
-    void setMainScene(KXMainScene* scene) { m_mainScene = scene; }
+    /// Not kept alive. It stays set after the element has been removed, and is null once that scene is gone.
+    KXMainScene* getMainScene() const { return m_mainScene ? *m_mainScene : nullptr; }
+    void setMainScene(KXMainScene* scene);
 
     const engine::Point& getPosition() const { return m_position; }
     /// Stores the position and makes its y the sort key.
@@ -54,7 +56,7 @@ protected:
     void copyElementFrom(const KXSceneElement& source);
 
 private:
-    KXMainScene* m_mainScene = nullptr;
+    std::shared_ptr<KXMainScene* const> m_mainScene;
     engine::Point m_position;
     engine::Rect m_frameRect;
     int m_flag = 0;

@@ -158,6 +158,17 @@ TEST_F(TileMap, ElementsAreDrawnByDepthAndMayLeaveAndReturn)
     EXPECT_EQ(drawn, "ab");
 }
 
+TEST_F(TileMap, AnElementThatHasLeftDoesNotPointToADeadScene)
+{
+    const auto unit = makeRef<Unit>();
+    auto other = makeRef<KXMainScene>();
+    other->addElement(unit);
+    other->removeElement(unit);
+    EXPECT_EQ(unit->getMainScene(), other.get());
+    other.reset();
+    EXPECT_EQ(unit->getMainScene(), nullptr);
+}
+
 struct Maze : KXAStartDelegate {
     bool isValidOfCell(KXAStart*, int x, int y) override
     {
