@@ -1,7 +1,10 @@
 #include "Engine/Input/TextInput.h"
 #include "Engine/Scene/Layer.h"
 #include "Engine/Shell/Shell.h"
+#include "Host/Input.h"
 #include "Support/EngineTest.h"
+
+#include <SDL.h>
 
 #include <climits>
 
@@ -127,6 +130,26 @@ TEST_F(SceneInput, TypedTextGoesToTheOneAttachedField)
 
     second.reset();
     EXPECT_EQ(TextInputDelegate::attached(), nullptr);
+}
+
+TEST_F(SceneInput, TheWindowsMouseAndKeysArriveAsAFingerAndText)
+{
+    std::vector<Point> touched;
+    addPad('a', 0)->onBegan = [&](TouchSet& touches) { touched.push_back(touches.any()->location); };
+    Field field;
+    field.attachWithIME();
+
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event events[] = {{.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_RIGHT, SDL_PRESSED, 1, 0, 9, 9}},
+                          {.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 640, 90}},
+                          {.text = {SDL_TEXTINPUT, 0, 0, "潜"}},
+                          {.key = {SDL_KEYDOWN, 0, 0, SDL_PRESSED, 0, 0, 0, {SDL_SCANCODE_RETURN, SDLK_RETURN, 0, 0}}},
+                          {.type = SDL_QUIT}};
+    SDL_PeepEvents(events, std::size(events), SDL_ADDEVENT, 0, 0);
+    EXPECT_FALSE(host::pumpInput());
+
+    EXPECT_THAT(touched, testing::ElementsAre(Point(569, 560)));
+    EXPECT_EQ(field.events, "<潜\n");
 }
 
 } // namespace
