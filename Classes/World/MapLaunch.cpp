@@ -162,6 +162,7 @@ void CMapMgr::enterPvpMap()
 
 void CMapMgr::launchMapFinish()
 {
+    // Whatever the template said: it takes an item, or the first run, to see the whole path.
     m_flags.fullPreview = false;
     BattleMge::getSingleton()->aim().autoAttack = false;
     BattleUIMge::getSingleton()->clearTrail();

@@ -119,6 +119,15 @@ TEST_F(BattleFlow, AKilledPlayerIsRevivedOnTheSameMap)
     EXPECT_EQ(monster(0).info().nCurrLife, 720);
 }
 
+TEST_F(BattleFlow, APlayerSunkByTheLastShotIsNotSoldAnother)
+{
+    enter({.shotLimit = 1});
+    player().info().nCurrLife = 1;
+    fire(20);
+    runUntilScriptCall("defeat_battle_openWnd");
+    EXPECT_EQ(scriptCalls("defeat_battle_yl_openWnd"), 0);
+}
+
 TEST_F(BattleFlow, AVictoryWithoutThePlayerIsADefeat)
 {
     enter();

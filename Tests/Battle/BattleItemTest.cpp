@@ -113,6 +113,37 @@ TEST_F(BattleItems, HitsWearTheIceDown)
     EXPECT_TRUE(isPlayersTurn());
 }
 
+TEST_F(BattleItems, AShieldThatAnotherStateReplacesIsNoLongerShown)
+{
+    enter();
+    use(Shield);
+    use(Incendiary);
+    EXPECT_FALSE(shows(player(), FighterTag::Shield));
+
+    monster(0).setHuduen(ItemEffect::Shield, 1);
+    battle().getAllyang(&player());
+    use(SheepCharm);
+    EXPECT_FALSE(shows(monster(0), FighterTag::Shield));
+}
+
+TEST_F(BattleItems, ASpecialSkillFiresOneShotUnlessItIsOnlyShownOff)
+{
+    enter({.monsters = {{.kind = Dummy}}});
+    player().info().bombSkill.nsort = SkillKind::Special;
+    shootAndWait();
+    EXPECT_THAT(shooters(), ElementsAre(kPlayerId));
+    EXPECT_EQ(monster(0).info().nCurrLife, 720);
+
+    // The show shot has no blast, and is followed by the real one.
+    player().jueji1();
+    const UnitList show = unitsOnMap(UnitType::None);
+    ASSERT_EQ(show.size(), 1u);
+    EXPECT_EQ(show[0]->getPosition(), player().getPosition() + Point(140, 0));
+    runUntil([] { return monster(0).info().nCurrLife <= 720 - 200; });
+    EXPECT_FALSE(show[0]->isStarted());
+    EXPECT_EQ(shotsBy(kPlayerId), 2);
+}
+
 TEST_F(BattleItems, SheepSitOutTwoRoundsAndCanStillBeSunk)
 {
     enter({.monsters = {{.life = 250}, {.cell = {32, 4}}}});

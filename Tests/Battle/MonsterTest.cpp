@@ -81,13 +81,21 @@ TEST_F(Monsters, ThoseThatCannotAttackPassTheirTurn)
     EXPECT_THAT(shooters(), IsEmpty());
 }
 
-TEST_F(Monsters, AFullGaugeWithoutAKillSkillStillShoots)
+TEST_F(Monsters, AFullGaugeIsSpentOnlyByOneThatHasAKillSkill)
 {
     enter();
     monster(0).setSp(100);
     playRound();
     EXPECT_THAT(shooters(), ElementsAre(kFirstMonsterId));
     EXPECT_EQ(monster(0).getSp(), 100);
+    const int ordinaryDamage = 1000 - player().info().nCurrLife;
+
+    constexpr int kFullSalvo = 30001;
+    monster(0).info().submodedata.base_star = kFullSalvo;
+    player().info().nCurrLife = 1000;
+    playRound();
+    EXPECT_GT(1000 - player().info().nCurrLife, ordinaryDamage);
+    EXPECT_EQ(monster(0).getSp(), 25);
 }
 
 TEST_F(Monsters, AnApproachingOneEitherMovesItsStepOrShoots)
@@ -134,6 +142,29 @@ TEST_F(Monsters, TheLineAttackReplacesTheWavesOnceLifeIsLow)
     EXPECT_THAT(shooters(), IsEmpty());
     EXPECT_LT(player().info().nCurrLife, 1000);
     EXPECT_EQ(monster(0).info().nCurrLife, life);
+}
+
+TEST_F(Monsters, ScatterShotsFanOutAndOnlyTheOneOnTargetStopsShort)
+{
+    enter({.monsters = {{.range = 800}}});
+    auto& attacks = monster(0).ai().attacks;
+    attacks.front().mode = __m_monster_attack_AI__::Scatter;
+    attacks.resize(3, attacks.front());
+    for (int angle = 70; auto& attack : attacks)
+        attack.scatterAngle = std::exchange(angle, angle + 20);
+
+    passTurn();
+    runUntil([] { return !unitsOnMap(UnitType::Shot).empty(); });
+    const UnitList shots = unitsOnMap(UnitType::Shot);
+    runUntilPlayerTurn();
+
+    std::vector<float> flights;
+    for (const auto& shot : shots)
+        flights.push_back((shot->getPosition() - (monster(0).getPosition() - Point(60, 0))).length());
+    using testing::FloatNear;
+    EXPECT_THAT(flights, testing::UnorderedElementsAre(FloatNear(800, 1), FloatNear(516, 1), FloatNear(800, 1)));
+    EXPECT_LT(player().info().nCurrLife, 1000);
+    EXPECT_EQ(battle().progress().round, 2);
 }
 
 TEST_F(Monsters, UseItemsInTheirRoundOrInsteadOfAttacking)

@@ -312,6 +312,7 @@ public:
     void replacement_Appearance(const char* armature);
     void updatePvPbroadcast_Status(int status);
     void setHuduen(ItemEffect effect, int rounds);
+    /// Ends a shield. Whatever replaces the state does this first, since nothing would remove its animation later.
     void delhudun();
     void setSkillInfo_action(ItemEffect effect, int rounds, int value, int extra1, int extra2);
     /// Holds the turn until the anchor has dropped; see PendingEffects.
@@ -377,6 +378,8 @@ private:
     void raiseNameAboveBody();
 
     void updateShowHeader();
+    void removeBattleAttackSkillIconNode(engine::Node* text) { removeAction_plistObj(text); }
+    void endAddLifeNode(engine::Node* node) { removeAction_plistObj(node); }
     void onRodEvent(Armature* armature, MovementEventType event, const char* movement);
 
     void onTimeMoveFighter();

@@ -254,10 +254,10 @@ void CFighter::addlife(int amount)
 {
     setLife(std::min<long>(m_info.nMaxLife, static_cast<long>(m_info.nCurrLife) + amount));
     hud::run(hud::addFrameAnimation(m_frontNode, {.id = kHealAnimation, .fps = 10}, {.at = {0, 15}}),
-             {act::delay(0.5f), act::removeSelf()});
+             {act::delay(0.5f), act::call(this, &CFighter::endAddLifeNode)});
     KXNode* number = getNumImage("img/img0062.png", static_cast<unsigned>(amount), 34, 41, NumberSymbol::First);
     hud::run(hud::attach(m_frontNode, number, {.anchor = hud::kCentre, .scale = 1.5f}),
-             {act::moveTo(0.5f, {0, 120}), act::delay(0.1f), act::removeSelf()});
+             {act::moveTo(0.5f, {0, 120}), act::delay(0.1f), act::call(this, &CFighter::endAddLifeNode)});
 }
 
 void CFighter::piaoTextNum(int number)

@@ -124,7 +124,7 @@ void CFighter::moveText(const char* text)
 {
     if (text) {
         hud::run(hud::addLabel(m_frontNode, text, 20, {.at = {0, -20}, .anchor = hud::kCentre}),
-                 {act::moveTo(1, {0, 80}), act::removeSelf()});
+                 {act::moveTo(1, {0, 80}), act::call(this, &CFighter::removeBattleAttackSkillIconNode)});
     }
 }
 

@@ -183,6 +183,7 @@ ShotCurve CFighter::monsterCurve(const __m_monster_attack_AI__& attack, const CF
     }
     heights[0] += static_cast<float>(randomTowards(attack.spreads[0]));
     heights[1] += static_cast<float>(randomTowards(attack.spreads[1]));
+    randomTowards(attack.spreads[2]); // drawn like the others, but the end of the path stays on the target
 
     auto distance = static_cast<float>(m_info.attackDistance);
     const float gap = std::trunc(std::abs(getPosition().x - target.getPosition().x));

@@ -97,6 +97,7 @@ void CFighter::autoAttack(int targetId)
         standReady();
     }
 
+    // Only a duel's opponent has a submarine model; the monsters of the tables have no kill skill.
     const int killSkill = m_info.submodedata.base_star;
     if (pve && !isAnchored() && m_sp >= kFullSp && killSkill > 0) {
         BattleMge::getSingleton()->play_Killskills(killSkill, this);

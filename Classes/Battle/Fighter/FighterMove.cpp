@@ -78,7 +78,8 @@ void CFighter::sotpPlayMove()
         return;
 
     BattleMge* battle = BattleMge::getSingleton();
-    if (battle->progress().state / 100 == BattleState::Lesson2 / 100)
+    const int state = battle->progress().state;
+    if (state >= BattleState::Lesson2 && state < BattleState::Lesson3)
         battle->onNextTimeClicked();
     else if (PVPBattle::isOwnTurn())
         BattleUIMge::getSingleton()->on_pvp_NextBattleClicked();

@@ -37,6 +37,7 @@ KXArmatureNode* armatureChild(const Node& parent, int tag)
 
 void CFighter::addHurStater(const __Additional_state__& state, CFighter* attacker)
 {
+    delhudun();
     m_state = state;
     m_state.text = m_info.nLookface;
     m_lastAttackerId = attacker ? attacker->getId() : 0;
@@ -158,10 +159,12 @@ void CFighter::removeDisguise()
 
 void CFighter::updatePvPbroadcast_Status(int status)
 {
+    if (status < kStatusRestored)
+        return;
     if (status == kStatusRestored)
         removeDisguise();
-    if (status >= kStatusRestored)
-        m_state = {};
+    delhudun();
+    m_state = {};
 }
 
 void CFighter::setHuduen(ItemEffect effect, int rounds)
@@ -183,6 +186,7 @@ void CFighter::delhudun()
 
 void CFighter::setSkillInfo_action(ItemEffect effect, int rounds, int value, int extra1, int extra2)
 {
+    delhudun();
     m_state = {effect, rounds, 0, value, extra1, extra2, m_state.text};
     if (effect == ItemEffect::KillAimLine)
         BattleUIMge::getSingleton()->showLineAniNode();

@@ -71,7 +71,12 @@ void BattleMge::openWinNumTime()
     KXNode* number = getNumImage("img/img0060.png", static_cast<unsigned>(std::max(m_countdown.seconds, 0)), 73, 101);
     hud::attach(hud::gameRoot(), number,
                 {.at = {std::trunc(middle.x), std::trunc(middle.y)}, .anchor = hud::kCentre, .scale = 0.1f});
-    hud::run(number, {act::scaleBy(0.1f, 15), act::delay(0.1f), act::removeSelf()});
+    hud::run(number, {act::scaleBy(0.1f, 15), act::delay(0.1f), act::call(this, &BattleMge::EndWinNumTime)});
+}
+
+void BattleMge::EndWinNumTime(Node* number)
+{
+    number->removeFromParentAndCleanup();
 }
 
 void BattleMge::upNoviceBattleTime()

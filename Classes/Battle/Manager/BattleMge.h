@@ -293,6 +293,8 @@ public:
 private:
     // Steps
     void setUpBattle();
+    /// Sets the map to its least scale at once.
+    static void tempClicked2();
     void prepareFirstRound();
     void openBattle();
     void giveTurnTo(const CFighter& unit);
@@ -304,6 +306,7 @@ private:
     void updatezoomCurMapobjPos();
     void stepZoom(float step, float limit, engine::Selector timer);
     void startCountdown();
+    void EndWinNumTime(engine::Node* number);
 
     // Setting up
     __battleFighterInfo__ testData() const;

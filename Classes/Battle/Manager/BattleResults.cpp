@@ -95,14 +95,16 @@ void BattleMge::openOver_AchievementWnd()
     openBattleTime(false);
 
     // The map stays up where the scripts may offer to go on: with one more shot, or with a revival.
+    // A player whom the last shot has sunk could not fire another.
     CMapMgr* map = CMapMgr::getSingleton();
+    const CFighter* player = getcurPlay();
     if (map->flags().roomPvp) {
         map->releaseObj();
         reportRoomResult(false);
         lua::callGlobal("pvpReward_FailureWnd");
-    } else if (isOutOfShots()) {
+    } else if (isOutOfShots() && player && player->isAlive()) {
         lua::callGlobal("defeat_battle_yl_openWnd");
-    } else if (getcurPlay()) {
+    } else if (player) {
         map->releaseObj();
         lua::callGlobal("AchievementWnd_fasle");
     } else {

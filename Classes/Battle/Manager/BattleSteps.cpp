@@ -93,11 +93,16 @@ void BattleMge::setUpBattle()
 {
     createMapPlayobj();
     m_turn.locked = true;
-    if (ZRMainScene* layer = getRunningMainScene())
-        layer->setScale(layer->getMinScale());
+    tempClicked2();
     prepareFirstRound();
     if (const CFighter* player = getcurPlay())
         giveTurnTo(*player);
+}
+
+void BattleMge::tempClicked2()
+{
+    if (ZRMainScene* layer = getRunningMainScene())
+        layer->setScale(layer->getMinScale());
 }
 
 void BattleMge::prepareFirstRound()
