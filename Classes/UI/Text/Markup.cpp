@@ -269,6 +269,11 @@ engine::Color paletteColor(int index)
     return kPalette[index >= 0 && index < std::ssize(kPalette) ? index : 0];
 }
 
+bool startsWithColorMark(std::string_view text)
+{
+    return text.size() >= 2 && text[0] == '*' && (isDigit(text[1]) || text[1] == 'a');
+}
+
 std::vector<Item> scan(std::string_view line, const Words& words)
 {
     return Scanner(line, words).run();

@@ -39,6 +39,8 @@ using Numbers = std::vector<std::int32_t>;
 
 /// The entry of the palette; white when there is none.
 engine::Color paletteColor(int index);
+/// Whether the text begins with "*" and a character that selects a colour.
+bool startsWithColorMark(std::string_view text);
 
 struct Text {
     std::string text;
