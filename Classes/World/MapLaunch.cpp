@@ -219,7 +219,9 @@ void CMapMgr::layOutMap()
 
 void CMapMgr::initPvPMapInfo()
 {
-    layOutMap();
+    // The map comes laid out when it was set up as an ordinary battle's first.
+    if (!m_flags.battleOpen)
+        layOutMap();
     const bool ready = PVPBattle::getSingleton()->CreateAttackobj();
     if (ready)
         lua::callGlobal("GameHallOpenPvp");
