@@ -43,6 +43,12 @@ def painted_number(c):
     c.text("517", 70, -2, 19)
 
 
+def torpedo_pod(c):
+    """Pale, because the client writes the captain's name here, in blue."""
+    c.solid(box(58, 36, 18, 20, 4), p.BRASS, 1.5)
+    c.solid(box(-68, 31, 136, 30, 14), p.FOAM, 2.5)
+
+
 def hull(c, outline, color, trim, decorate):
     c.solid("M -68 -18 L -90 -46 L -104 -46 L -98 4 L -104 52 L -90 52 L -68 26 Z", trim)
     c.solid("M -24 -30 L -15 -60 Q -13 -66 -7 -66 L 28 -66 Q 35 -66 37 -60 L 46 -30 Z", color)
@@ -58,8 +64,7 @@ def hull(c, outline, color, trim, decorate):
         decorate(c)
     for x in (-44, -13, 18):
         porthole(c, x, 0, 8.5)
-    c.solid(box(6, 33, 66, 15, 7), p.SLATE, 2)
-    c.solid(box(64, 31, 11, 19, 3), p.BRASS, 1.5)
+    torpedo_pod(c)
 
 
 def periscope(c):

@@ -37,12 +37,13 @@ def exhaust(name, size):
 
 def turn_timer(name):
     def dial(c):
-        c.solid(circle(0, -36, 6), p.BRASS, 2)
-        c.solid(circle(0, 0, 31), p.BRASS, 2)
-        c.fill(circle(0, 0, 26), p.FOAM)
-        c.stroke("".join(line(polar(23, angle), polar(26, angle)) for angle in range(0, 360, 30)), p.SLATE, 1.5)
+        """Small, and with its knob to the left, to keep clear of the gauge above it."""
+        c.solid(circle(*polar(32, -135), 5), p.BRASS, 2)
+        c.solid(circle(0, 0, 28), p.BRASS, 2)
+        c.fill(circle(0, 0, 24), p.FOAM)
+        c.stroke("".join(line(polar(21.5, angle), polar(24, angle)) for angle in range(0, 360, 30)), p.SLATE, 1.5)
 
-    parts = [Part("dial", dial), Part("hand", lambda c: c.solid(circle(0, -28, 3.5), p.CORAL, 1.2))]
+    parts = [Part("dial", dial), Part("hand", lambda c: c.solid(circle(0, -26, 3.5), p.CORAL, 1.2))]
     return parts, [Movement(f"{name}_02", 4, lambda t: {"hand": Pose(turn=360 * t)})]
 
 

@@ -50,9 +50,9 @@ def console(c):
             1,
         )
     c.text("CURRENT", 146, 43, 12, p.AQUA, 0)
-    c.text("Drag the handles to bend your shot", 542, 43, 13, p.SAND, 0)
+    c.text("Drag the handles to bend your shot", 340, 230, 12, p.SAND, 0)
     for x in (24, c.width - 24):
-        rivet(c, x, 46, 4)
+        rivet(c, x, 60, 4)
         rivet(c, x, 228, 4)
 
 
@@ -62,8 +62,9 @@ def ammunition_tab(c):
 
 
 def console_tab(c, words):
+    """That of the folded console is large enough to cover the current's row, which the screen's edge would cut."""
     panel(c, p.SEA, radius=7, rim_width=1.5)
-    c.text(words, c.width / 2, c.height / 2, 12, outline=0)
+    c.text(words, c.width / 2, min(c.height / 2, 16), 12, outline=0)
 
 
 def current_sign(c, heading):
@@ -138,8 +139,8 @@ def gauge_shadow(c):
 
 
 def gauge(c, full):
-    """As high up as the screen allows, because the client fills the whole image from its foot."""
-    x, y, radius = c.width / 2, c.height - 61, 45
+    """The client fills the whole image from its foot, and leaves its top 18 points off the screen."""
+    x, y, radius = c.width / 2, c.height - 56, 43
     if not full:
         c.solid(circle(x, y, radius + 5), p.BRASS, 2)
     c.fill(
@@ -215,7 +216,7 @@ IMAGES = [
     ("battle/bat12", 14, 12, lambda c: c.text("%", 7, 6.5, 13, p.WHITE, 0)),
     *((f"img/img{1490 + i}", 28, 28, current_sign, heading) for i, heading in enumerate([-90, 0, 90, 180, None])),
     ("battle/bat06", 72, 20, console_tab, "HIDE"),
-    ("battle/bat07", 72, 20, console_tab, "SHOW"),
+    ("battle/bat07", 256, 52, console_tab, "SHOW"),
     ("battle/bat14", 26, 24, pointer, p.GOLD, 90),
     ("battle/bat13", 26, 24, pointer, p.GOLD, -90),
     ("battle/bat08", 88, 56, ammunition_tab),
