@@ -147,6 +147,50 @@ TEST_F(Hud, FollowsAShotFromThePullToItsTrail)
     EXPECT_NEAR(widthOf({RootTag::PowerBar, PowerBarTag::PreviousPower}), 0.7 * 498, 1);
 }
 
+TEST_F(Hud, TheAimLinesMarkerVisitsEveryDotAndGoes)
+{
+    enter();
+    const auto marker = [] { return findNode(player().getUINode(), {UnitTag::LineMarker}); };
+    player().drawnode();
+    player().setSkillInfo_action(ItemEffect::KillAimLine, 0, 0, 0, 0);
+    stepSeconds(0.6);
+    saveScreenshot("hud-line-cover");
+    EXPECT_TRUE(shown({RootTag::LineAnimationCover}));
+
+    runUntil(marker);
+    std::vector<float> visited;
+    runUntil([&] {
+        if (marker() && (visited.empty() || marker()->getPositionX() != visited.back()))
+            visited.push_back(marker()->getPositionX());
+        return !marker();
+    });
+    ASSERT_THAT(visited, SizeIs(900 / 60));
+    EXPECT_EQ(visited.back(), 900 - 60);
+    EXPECT_EQ(node({RootTag::LineAnimationCover}), nullptr);
+}
+
+TEST_F(Hud, TheWaitingStripNeverPilesUpNorCoversTheExit)
+{
+    enter();
+    display().showPvPWatTip();
+    display().showPvPWatTip();
+    tap(node({BattleTag::ExitButton}));
+    EXPECT_TRUE(shown({BattleTag::ExitDialog}));
+    display().colsePvPWatTip();
+    EXPECT_EQ(node({RootTag::WaitingStrip}), nullptr);
+}
+
+TEST_F(Hud, TheAccountPromptAsksTheServerOnlyAfterYes)
+{
+    server();
+    ASSERT_NE(display().serveAccount_isCreate(), nullptr);
+    stepSeconds(1);
+    saveScreenshot("hud-account");
+    EXPECT_THAT(server().received(MessageId::CreateAccount), IsEmpty());
+    tap(node({TipWindow::kTipTag, TipWindow::kYesButton}));
+    EXPECT_THAT(server().received(MessageId::CreateAccount), SizeIs(1));
+}
+
 TEST_F(Hud, AnAimTakenBackAtOnceLeavesTheEditorOpen)
 {
     enter();

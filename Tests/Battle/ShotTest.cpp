@@ -115,6 +115,31 @@ TEST_F(Shots, ATransferMovesTheShooterInsteadOfExploding)
     EXPECT_EQ(player().info().nCurrLife, 1000);
 }
 
+TEST_F(Shots, ScatterInStraightLinesAndPassTheTurnOnce)
+{
+    enter({.monsters = {{.range = 300}, {.kind = Dummy, .cell = {60, 3}}}});
+    auto& attacks = monster(0).ai().attacks;
+    attacks[0].mode = __m_monster_attack_AI__::Scatter;
+    attacks.push_back(attacks[0]);
+    attacks[0].scatterAngle = -90;
+    attacks[1].scatterAngle = 90;
+    const Point muzzle = monster(0).getPosition() - Point(60, 0);
+
+    battle().endCurBallte(&player());
+    awaitShot();
+    const UnitList shots = unitsOnMap(UnitType::Shot);
+    ASSERT_EQ(shots.size(), 2u);
+    stepSeconds(0.6);
+    saveScreenshot("hud-scatter");
+    EXPECT_THAT(unitsOnMap(UnitType::Effect), IsEmpty()) << "no trail";
+
+    runUntilPlayerTurn();
+    EXPECT_NEAR(shots[0]->getPosition().x, muzzle.x + 300, 1) << "away from the player, as far as its range";
+    EXPECT_NEAR(shots[1]->getPosition().x, player().getPosition().x, 1) << "at the player, and no further";
+    EXPECT_EQ(player().info().nCurrLife, 1000 - 4 - 10);
+    EXPECT_EQ(battle().progress().round, 2);
+}
+
 using Turns = BattleTest;
 
 TEST_F(Turns, AKillWithTheLastShotWins)

@@ -96,8 +96,11 @@ void BattleUIMge::pvestatBattleNode()
     banner->setDragEnabled(true, true);
     run(addSkeleton(banner, "object_1033", "object_1033_02", {.at = centre, .tag = kTitleTag}),
         {act::delay(2.5f), act::removeSelf()});
-    run(banner, {act::delay(2.8f), act::call([](Node* self) {
-                     self->removeFromParentAndCleanup();
-                     BattleMge::getSingleton()->setNextAction();
-                 })});
+    run(banner, {act::delay(2.8f), act::call(this, &BattleUIMge::battleExNextaction2)});
+}
+
+void BattleUIMge::battleExNextaction2()
+{
+    removeChildren(gameRoot(), {RootTag::StartBanner});
+    BattleMge::getSingleton()->setNextAction();
 }

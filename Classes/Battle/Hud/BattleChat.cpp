@@ -68,7 +68,7 @@ void BattleUIMge::addBattleChatNode()
         button->setSelectorOnButtonClicked(this, &BattleUIMge::ChatButtonClicked);
     }
     addChevron(bar, false, {.at = {429, 38}, .anchor = kLeft, .tag = ChatTag::RightArrow});
-    addChevron(bar, true, {.at = {110, 38}, .anchor = kRight, .tag = ChatTag::LeftArrow});
+    addChevron(bar, true, {.at = {110, 38}, .anchor = kLeft, .tag = ChatTag::LeftArrow});
 }
 
 void BattleUIMge::closeBattleChatNode()

@@ -39,6 +39,7 @@ public:
     void delplayImg();
     /// `point` is in the map layer's node space.
     void showTouchPos(const engine::Point& point);
+    void showTouchPosEnd();
 
     // Trajectory editor panel
 
@@ -54,6 +55,7 @@ public:
     void setmoveBznode(bool show);
     /// A smaller, fixed form of the panel, for the caller to add.
     KXNode* createBattleMapUI();
+    void bzimgMove1() {}
 
     // Dotted shot preview
 
@@ -79,6 +81,8 @@ public:
     void UpdateReloadTorpedoBut();
     void ReloadTorpedo();
     void closeReloadTorpedo();
+    /// Chooses nothing: the rows of the list have their own handler.
+    void onSelectTorpedoClicked() {}
 
     // Kill-skill panel
 
@@ -150,6 +154,7 @@ public:
     void upShouzhi1();
     void LevelAction_2_up();
     void LevelAction_pz_up();
+    void closeLevelAction_1_up() {}
 
     // Connection watchdog and account prompt
 
@@ -189,8 +194,12 @@ private:
     void openitemSkillClicked() { m_itemClickLocked = false; }
     void show_pvp_moveNode();
     void off_pvp_moveImgNode(bool show);
+    void showpvp_moveImgTipNodecall();
+    void off_pvp_NextBattleNode();
     void on_pvp_moveEnd();
     void on_pvp_PvPAttackEnd();
+
+    void battleExNextaction2();
 
     void addBattleChatNodeButtonClicked();
     void addBattleChatNode();

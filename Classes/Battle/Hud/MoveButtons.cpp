@@ -84,9 +84,23 @@ void BattleUIMge::showpvp_moveImgTipNode(bool show)
     bubble->stopAllActions();
     bubble->setPosition(kHintPosition);
     bubble->setVisible(show);
-    if (show)
-        bubble->runAction(
-            act::repeatForever(act::sequence({act::moveBy(0.6f, {0, kHintBob}), act::moveBy(0.6f, {0, -kHintBob})})));
+    showpvp_moveImgTipNodecall();
+}
+
+/// One leg of the bubble's bob.
+void BattleUIMge::showpvp_moveImgTipNodecall()
+{
+    KXNode* bubble = findNode(moveButtons(), {MoveButtonTag::Hint});
+    if (!bubble || !bubble->isVisible())
+        return;
+    const bool raised = bubble->getPositionY() > kHintPosition.y;
+    run(bubble, {act::moveTo(0.6f, kHintPosition + Point(0, raised ? 0 : kHintBob)),
+                 act::call(this, &BattleUIMge::showpvp_moveImgTipNodecall)});
+}
+
+void BattleUIMge::off_pvp_NextBattleNode()
+{
+    showChildren(gameRoot(), {RootTag::MoveButtons}, false);
 }
 
 void BattleUIMge::open_pvp_MoveClicked()
@@ -112,6 +126,7 @@ void BattleUIMge::on_pvp_NextBattleClicked()
     // The delays run on the buttons, so that leaving the battle takes them along.
     if (isRoomPvp())
         return run(moveButtons(), {act::delay(2.2f), act::call(this, &BattleUIMge::on_pvp_moveEnd)});
+    off_pvp_NextBattleNode();
     PVPBattle::getSingleton()->pvp_1v1_send_state(PvpStatus::MoveOver);
     run(moveButtons(), {act::delay(0.1f), act::call(this, &BattleUIMge::on_pvp_PvPAttackEnd)});
 }

@@ -130,10 +130,16 @@ void BattleUIMge::showTouchPos(const Point& point)
     ZRMainScene* layer = getRunningMainScene();
     if (!layer)
         return;
-    layer->removeChildByTag(MapTag::TouchMarker);
+    showTouchPosEnd();
     KXNode* marker = KXNode::node();
     marker->setPosition(point);
     layer->addChild(marker, 0, MapTag::TouchMarker);
     addFrameAnimation(marker, {.id = kTouchMarkerAnimation, .fps = 15}, {.at = {0, 20}});
-    run(marker, {act::delay(0.7f), act::removeSelf()});
+    run(marker, {act::delay(0.7f), act::call(this, &BattleUIMge::showTouchPosEnd)});
+}
+
+void BattleUIMge::showTouchPosEnd()
+{
+    if (ZRMainScene* layer = getRunningMainScene())
+        layer->removeChildByTag(MapTag::TouchMarker);
 }

@@ -29,9 +29,8 @@ bool isInLesson(const BattleProgress& progress, int lesson)
 
 void resetPowerGauge(KXNode* root)
 {
-    constexpr int kBarTag = 1;
-    if (auto* bar = hud::findAs<KXImage>(root, {BattleTag::PowerGauge, kBarTag}))
-        bar->setImage(Rect(0, 0, 1, 21));
+    if (auto* bar = hud::findAs<KXImage>(root, {BattleTag::PowerGauge, FireButton::kBarTag}))
+        bar->setImage(Rect(0, 0, 1, FireButton::kBarHeight));
     hud::showChildren(root, {BattleTag::PowerGauge, BattleTag::PowerPanel}, true);
     if (auto* editor = hud::findAs<DrawBzNode>(root, {BattleTag::PathEditor}))
         editor->setSecondFraction(0);

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kCountdownLabelTag = 1;
 constexpr int kWarningSeconds = 5;
 
 } // namespace
@@ -172,7 +171,7 @@ void BattleMge::upBattleTime()
     if (!getcurPlay())
         return unschedule(&BattleMge::upBattleTime);
 
-    auto* label = hud::findAs<KXLabel>(root, {BattleTag::Countdown, kCountdownLabelTag});
+    auto* label = hud::findAs<KXLabel>(root, {BattleTag::Countdown, TurnCountdown::kLabelTag});
     if (!label)
         return;
     label->setText(std::to_string(--m_countdown.seconds).c_str());

@@ -29,6 +29,10 @@ constexpr float kHitTimeScale = 0.15f;
 constexpr float kFinishTimeScale = 0.09f;
 
 constexpr int kDefaultPullRadius = 100;
+constexpr float kPullDelay = 0.1f;
+constexpr float kPullSeconds = 0.4f;
+constexpr float kBlackHoleLinger = 2;
+
 constexpr int kInkSortKey = 20000;
 
 ItemEffect effectOf(const __BombSkillInfo__& skill)
@@ -54,24 +58,28 @@ struct MapobjFighter::DamagePass {
 
 MapobjFighter* MapobjFighter::createSkillobj(const __BombSkillInfo__& skill, bool animated)
 {
-    MapobjFighter* blast = skill.nLookface.isEmpty() ? nullptr : createOnMap(UnitType::Effect);
-    if (!blast)
-        return nullptr;
-    blast->m_blastSkill = skill;
-    blast->m_animated = animated;
+    return createWith(&MapobjFighter::initSkillobj, skill, animated);
+}
+
+bool MapobjFighter::initSkillobj(const __BombSkillInfo__& skill, bool animated)
+{
+    if (skill.nLookface.isEmpty() || !initOnMap(UnitType::Effect))
+        return false;
+    m_blastSkill = skill;
+    m_animated = animated;
 
     const auto look = animated ? static_cast<Look>(skill.hurtEffect_type) : Look::None;
-    if (look == Look::Skeleton && blast->showSkeleton(skill.hurtEffect, skill.hurtEffect_index)) {
-        blast->m_look = look;
+    if (look == Look::Skeleton && showSkeleton(skill.hurtEffect, skill.hurtEffect_index)) {
+        m_look = look;
     } else if (look == Look::Layered) {
         const auto number = static_cast<unsigned>(skill.hurtEffect_index.toInt());
-        blast->setDisplayUseAnimationGroup(true);
-        blast->setAnimationForDisplay(kEffectLayer, number, number, EnumFrameAnchorCenter);
-        blast->setDisplayFps(kEffectFps);
-        if (blast->getAnimationWithLayerId(kEffectLayer))
-            blast->m_look = look;
+        setDisplayUseAnimationGroup(true);
+        setAnimationForDisplay(kEffectLayer, number, number, EnumFrameAnchorCenter);
+        setDisplayFps(kEffectFps);
+        if (getAnimationWithLayerId(kEffectLayer))
+            m_look = look;
     }
-    return blast;
+    return true;
 }
 
 CFighter* MapobjFighter::shooter() const
@@ -94,14 +102,14 @@ void MapobjFighter::setSkillByFighter(CFighter* shooter)
     if (m_look == Look::Skeleton) {
         TransMirror(mirrored);
         set_FrameEvent(this, &MapobjFighter::onFrameCall);
-        setSelectorActionOnDisplayEnd(this, &MapobjFighter::skillEx);
+        setSelectorActionOnDisplayEnd(this, &MapobjFighter::EndskillEx);
         scheduleOnce(&MapobjFighter::skillEx, kLongestEffectSeconds);
     } else {
         if (mirrored)
             setDirection(Facing::Left);
         queueLayeredLook();
-        strike();
-        queueCall(&MapobjFighter::skillEx);
+        callonFrameCall();
+        queueCall(&MapobjFighter::playEnd);
     }
     playBlastSound();
 }
@@ -124,10 +132,10 @@ void MapobjFighter::playBlastSound()
 void MapobjFighter::onFrameCall()
 {
     queueDelay(kStrikeDelay);
-    queueCall(&MapobjFighter::strike);
+    queueCall(&MapobjFighter::callonFrameCall);
 }
 
-void MapobjFighter::strike()
+void MapobjFighter::callonFrameCall()
 {
     if (BattleMge::getSingleton()->progress().isOver()) {
         m_consumed = true;
@@ -279,12 +287,12 @@ void MapobjFighter::heidongAttackobj()
         for (MapobjFighter* object : allOnMap(type)) {
             const bool loose = type == UnitType::Pickup || object->JudgingBoneOf(kLooseBone);
             if (loose && wholeDistance(getPosition(), object->getPosition()) < radius) {
-                object->queueDelay(0.1f);
-                object->InhalationItemObj(getPosition(), 0.4f);
+                object->queueDelay(kPullDelay);
+                object->InhalationItemObj(getPosition(), kPullSeconds);
             }
         }
     }
-    queueDelay(2);
+    queueDelay(kBlackHoleLinger);
 }
 
 void MapobjFighter::addBrayMapobj(const Point& point)
@@ -322,7 +330,7 @@ void MapobjFighter::setBomb_action()
 {
     if (m_look == Look::Skeleton) {
         set_FrameEvent(this, &MapobjFighter::onBomFCall);
-        scheduleOnce(&CFighter::leaveLayer, kLongestEffectSeconds);
+        scheduleOnce(&MapobjFighter::removeBoomBuf, kLongestEffectSeconds);
     } else {
         queueLayeredLook();
         queueCall(&CFighter::leaveLayer);

@@ -20,18 +20,22 @@ constexpr int kBurstTag = 10000;
 
 MapobjFighter* MapobjFighter::createMoshui(const KXString& name, int turns)
 {
-    MapobjFighter* ink = createOnMap(UnitType::Effect);
-    if (!ink)
-        return nullptr;
-    ink->m_inkTurns = turns;
-    ink->showSkeleton(name, name + "_01");
-    ink->setSelectorActionOnDisplayEnd(ink, &MapobjFighter::settleInk);
-    return ink;
+    return createWith(&MapobjFighter::initMoshuiFighter, name, turns);
+}
+
+bool MapobjFighter::initMoshuiFighter(const KXString& name, int turns)
+{
+    if (!initOnMap(UnitType::Effect))
+        return false;
+    m_inkTurns = turns;
+    showSkeleton(name, name + "_01");
+    setSelectorActionOnDisplayEnd(this, &MapobjFighter::settleInk);
+    return true;
 }
 
 void MapobjFighter::settleInk()
 {
-    playSuffix("_02");
+    flow_playWithNameaction("_02");
 }
 
 void MapobjFighter::colseMoshui()
@@ -44,15 +48,19 @@ void MapobjFighter::colseMoshui()
 
 MapobjFighter* MapobjFighter::createGasgathering(const KXString& name, float seconds, bool timed)
 {
-    MapobjFighter* effect = createOnMap(UnitType::Effect);
-    if (!effect)
-        return nullptr;
-    const bool found = effect->showSkeleton(name, name + "_01");
+    return createWith(&MapobjFighter::initGasgathering, name, seconds, timed);
+}
+
+bool MapobjFighter::initGasgathering(const KXString& name, float seconds, bool timed)
+{
+    if (!initOnMap(UnitType::Effect))
+        return false;
+    const bool found = showSkeleton(name, name + "_01");
     if (timed || !found)
-        effect->scheduleOnce(&MapobjFighter::colseGasgathering, seconds);
+        scheduleOnce(&MapobjFighter::colseGasgathering, seconds);
     else
-        effect->setSelectorActionOnDisplayEnd(effect, &MapobjFighter::colseGasgathering);
-    return effect;
+        setSelectorActionOnDisplayEnd(this, &MapobjFighter::colseGasgathering);
+    return true;
 }
 
 void MapobjFighter::setEffectMusic(const KXString& sound)
@@ -71,18 +79,22 @@ void MapobjFighter::colseGasgathering()
 
 MapobjFighter* MapobjFighter::createParticleSystemobj(const char* plist, const char* image, float seconds)
 {
-    MapobjFighter* burst = createOnMap(UnitType::Effect);
-    if (!burst)
-        return nullptr;
+    return createWith(&MapobjFighter::initParticleSystemObj, plist, image, seconds);
+}
+
+bool MapobjFighter::initParticleSystemObj(const char* plist, const char* image, float seconds)
+{
+    if (!initOnMap(UnitType::Effect))
+        return false;
     if (plist && image) {
-        burst->m_particle = KXParticleSystem::progressBarWithImage(
-            ("ani/plist/" + std::string(plist) + ".plist").c_str(), ("ani/img/" + std::string(image) + ".png").c_str());
+        m_particle = KXParticleSystem::progressBarWithImage(("ani/plist/" + std::string(plist) + ".plist").c_str(),
+                                                            ("ani/img/" + std::string(image) + ".png").c_str());
     }
-    if (burst->m_particle)
-        burst->m_particle->setAnchorPoint(hud::kCentre);
-    burst->m_particleSecondsLeft = seconds;
-    burst->schedule(&MapobjFighter::updateParticle);
-    return burst;
+    if (m_particle)
+        m_particle->setAnchorPoint(hud::kCentre);
+    m_particleSecondsLeft = seconds;
+    schedule(&MapobjFighter::updateParticle);
+    return true;
 }
 
 void MapobjFighter::updateParticle(float elapsed)
@@ -104,23 +116,32 @@ void MapobjFighter::setParticleSystemobj(float scale)
 
 MapobjFighter* MapobjFighter::createplistFighter(int id, int subId, Point offset, float seconds, float fps)
 {
-    auto* burst = makeAutoreleased<MapobjFighter>();
+    return createWith(&MapobjFighter::initplistFighter, id, subId, offset, seconds, fps);
+}
+
+bool MapobjFighter::initplistFighter(int id, int subId, Point offset, float seconds, float fps)
+{
     const bool once = seconds <= 0;
     KXAnimationNode* node =
-        hud::addFrameAnimation(burst->getUINode(), {id, subId, fps, once}, {.at = offset, .tag = kBurstTag});
+        hud::addFrameAnimation(getUINode(), {id, subId, fps, once}, {.at = offset, .tag = kBurstTag});
     if (!node)
-        return nullptr;
+        return false;
     if (once)
-        node->getAnimation()->setSelectorOnComplete(burst, &MapobjFighter::colseGasgathering);
-    burst->scheduleOnce(&MapobjFighter::colseGasgathering, once ? kLongestEffectSeconds : seconds);
-    burst->setMainScene(getRunningMainScene());
-    burst->setType(UnitType::Effect);
-    burst->hideBody();
-    return burst;
+        node->getAnimation()->setSelectorOnComplete(this, &MapobjFighter::colseGasgathering);
+    scheduleOnce(&MapobjFighter::colseGasgathering, once ? kLongestEffectSeconds : seconds);
+    setMainScene(getRunningMainScene());
+    setType(UnitType::Effect);
+    hideBody();
+    return true;
 }
 
 void MapobjFighter::setPlistScale(float scale)
 {
     if (KXNode* node = hud::findNode(getUINode(), {kBurstTag}))
         node->setScale(scale);
+}
+
+void MapobjFighter::removeplistObj()
+{
+    hud::removeChildren(hud::runningRoot(), {FighterTag::ItemFlash});
 }

@@ -87,7 +87,7 @@ void MapobjFighter::closwatervalerEnd()
         return;
     position = 1 - position;
     for (MapobjFighter* object : {this, driven})
-        object->playSuffix(position == 1 ? "_02" : "_01");
+        object->flow_playWithNameaction(position == 1 ? "_02" : "_01");
 }
 
 // Flow zones

@@ -36,38 +36,46 @@ float travel(const KXMainScene& layer, int cells)
 
 MapobjFighter* MapobjFighter::createMapobj(const __MapObjInfo__& record)
 {
-    MapobjFighter* object = record.armatureFile.isEmpty() ? nullptr : createOnMap(UnitType::MapObject);
-    if (!object)
-        return nullptr;
-    object->m_objectInfo = record;
-    object->setId(record.id);
-    object->showSkeleton(record.armatureFile, record.baseAnimation);
-    object->setPosition(cellCorner(*object->getMainScene(), record.cellX, record.cellY));
-    object->setFlowInitPos();
-    object->initZoomPos();
+    return createWith(&MapobjFighter::initMapobj, record);
+}
+
+bool MapobjFighter::initMapobj(const __MapObjInfo__& record)
+{
+    if (record.armatureFile.isEmpty() || !initOnMap(UnitType::MapObject))
+        return false;
+    m_objectInfo = record;
+    setId(record.id);
+    showSkeleton(record.armatureFile, record.baseAnimation);
+    setPosition(cellCorner(*getMainScene(), record.cellX, record.cellY));
+    setFlowInitPos();
+    initZoomPos();
 
     if (record.kind == MapObjectKind::FloatingBox)
-        object->reseatFlowZones();
+        reseatFlowZones();
     if (isShuttle(record.kind)) {
-        object->queueDelay(toSeconds(record.param4));
-        object->queueCall(&MapobjFighter::movebox_actionUpdate3);
+        queueDelay(toSeconds(record.param4));
+        queueCall(&MapobjFighter::movebox_actionUpdate3);
     }
-    return object;
+    return true;
 }
 
 MapobjFighter* MapobjFighter::createMapItem(const __MapItem_Data__& record)
 {
+    return createWith(&MapobjFighter::initMapItem, record);
+}
+
+bool MapobjFighter::initMapItem(const __MapItem_Data__& record)
+{
     const auto chosen = std::ranges::find(record.objects, record.chosenId, &__MapObjInfo__::id);
-    MapobjFighter* object = chosen == record.objects.end() ? nullptr : createOnMap(UnitType::MapObject);
-    if (!object)
-        return nullptr;
-    object->setId(record.id);
-    object->showSkeleton(chosen->armatureFile, chosen->baseAnimation);
-    object->setArmatureRoleScale(kPickupScale);
-    object->setCurScale(kPickupScale);
-    object->setPosition(cellCorner(*object->getMainScene(), record.cellX, record.cellY));
-    object->pinSortKey(kPickupSortKey);
-    return object;
+    if (chosen == record.objects.end() || !initOnMap(UnitType::MapObject))
+        return false;
+    setId(record.id);
+    showSkeleton(chosen->armatureFile, chosen->baseAnimation);
+    setArmatureRoleScale(kPickupScale);
+    setCurScale(kPickupScale);
+    setPosition(cellCorner(*getMainScene(), record.cellX, record.cellY));
+    pinSortKey(kPickupSortKey);
+    return true;
 }
 
 // Breaking
@@ -104,8 +112,15 @@ bool MapobjFighter::getBoneObj()
 void MapobjFighter::RemoveBone()
 {
     m_consumed = true;
-    BattleMge::getSingleton()->removeCollisionBoneMapobj(this);
-    leaveLayer();
+    removeMapBoneObj(this);
+}
+
+void MapobjFighter::removeMapBoneObj(MapobjFighter* object)
+{
+    if (!object)
+        return;
+    BattleMge::getSingleton()->removeCollisionBoneMapobj(object);
+    object->leaveLayer();
 }
 
 void MapobjFighter::Destruction_objectsobj()
@@ -139,7 +154,7 @@ void MapobjFighter::openBoxEnd()
     m_objectInfo.param1 = 0;
     m_objectInfo.param2 = 0;
     m_objectInfo.param3 = 1;
-    playSuffix("_01");
+    flow_playWithNameaction("_01");
 }
 
 void MapobjFighter::Bomb_action()
@@ -175,7 +190,7 @@ void MapobjFighter::movebox_Update3()
     const Point way = m_homePos - getPosition();
     const bool sideways = m_objectInfo.kind == MapObjectKind::HorizontalShuttle;
     if (m_objectInfo.kind == MapObjectKind::AnimatedShuttle)
-        playSuffix("_03");
+        flow_playWithNameaction("_03");
     queueMoveBy(toSeconds(m_objectInfo.param3), sideways ? Point(way.x, 0) : Point(0, way.y));
     queueCall(&MapobjFighter::movebox_actionUpdate3);
 }
@@ -187,5 +202,5 @@ void MapobjFighter::movebox_Update4()
     const float distance = travel(*getMainScene(), m_objectInfo.param1);
     queueMoveBy(toSeconds(m_objectInfo.param2), {0, -distance});
     if (getPosition().y - distance < 1)
-        queueCall(&CFighter::leaveLayer);
+        queueCall(&MapobjFighter::movebox_Update5);
 }

@@ -24,15 +24,11 @@ constexpr float kFloatingTextSeconds = 1;
 MapobjFighter::MapobjFighter() = default;
 MapobjFighter::~MapobjFighter() = default;
 
-MapobjFighter* MapobjFighter::createOnMap(UnitType type)
+bool MapobjFighter::initOnMap(UnitType type)
 {
-    ZRMainScene* layer = getRunningMainScene();
-    if (!layer)
-        return nullptr;
-    auto* object = makeAutoreleased<MapobjFighter>();
-    object->setMainScene(layer);
-    object->setType(type);
-    return object;
+    setMainScene(getRunningMainScene());
+    setType(type);
+    return getMainScene() != nullptr;
 }
 
 std::vector<Ref<MapobjFighter>> MapobjFighter::allOnMap(UnitType type)
@@ -82,7 +78,7 @@ bool MapobjFighter::showSkeleton(const KXString& file, const KXString& animation
     return found;
 }
 
-void MapobjFighter::playSuffix(const char* suffix)
+void MapobjFighter::flow_playWithNameaction(const char* suffix)
 {
     playWithName((m_armatureName + suffix).getData());
 }
@@ -111,17 +107,15 @@ void MapobjFighter::pinSortKey(int key)
     setSortKey(key);
 }
 
-void MapobjFighter::floatText(const char* key, float fontSize)
+void MapobjFighter::floatText(const char* key, float fontSize, FiniteTimeAction* then)
 {
     const Point centre = hud::windowSize().center();
     KXLabel* label = hud::addLabel(hud::runningRoot(), languageText(key), fontSize,
                                    {.at = centre + Point(0, 50), .anchor = hud::kBottom});
-    hud::run(label, {act::moveTo(kFloatingTextSeconds, centre + Point(0, 150)), act::removeSelf()});
+    hud::run(label, {act::moveTo(kFloatingTextSeconds, centre + Point(0, 150)), then, act::removeSelf()});
 }
 
 void MapobjFighter::announceAndLeave(const char* key)
 {
-    floatText(key);
-    if (!isScheduled(&CFighter::leaveLayer))
-        scheduleOnce(&CFighter::leaveLayer, kFloatingTextSeconds);
+    floatText(key, kFloatingFontSize, act::call(this, &MapobjFighter::endUseMapItemNode));
 }

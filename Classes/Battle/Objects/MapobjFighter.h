@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+namespace engine {
+class FiniteTimeAction;
+}
 namespace KXEngine {
 class KXParticleSystem;
 }
@@ -59,6 +62,8 @@ public:
     /// Breaks the object, or takes the touched part off it. False when nothing broke.
     bool getBoneObj();
     void RemoveBone();
+    /// Takes an object off the map and out of the occluders, without marking it as consumed.
+    static void removeMapBoneObj(MapobjFighter* object);
     bool isOpenChest() const { return m_objectInfo.param3 == 1; }
     void setChest_Action();
     void Bomb_action();
@@ -84,6 +89,8 @@ public:
     void setFlowPos(MapobjFighter& zone);
     /// The floating boxes of the same zone that lie lower than this one give it up.
     void updateFlowCollisionMapobj();
+    /// Plays the movement that is named after the skeleton, with that suffix.
+    void flow_playWithNameaction(const char* suffix);
 
     // Pickups and profit boxes
 
@@ -143,6 +150,11 @@ public:
     void colseGasgathering();
     void setParticleSystemobj(float scale);
     void setPlistScale(float scale);
+    /// Unlike a unit's, it looks for the item flash on the running scene's UI root.
+    static void removeplistObj();
+    /// Effects run by their animations, and need no tick.
+    void updateMapobj() {}
+    void updateboomPaoPao() {}
 
 private:
     /// How a blast is drawn.
@@ -159,20 +171,41 @@ private:
 
     static float toSeconds(int milliseconds) { return static_cast<float>(milliseconds) / 1000; }
 
-    static MapobjFighter* createOnMap(UnitType type);
+    /// An autoreleased object, or null when its initialiser fails.
+    template <class Init, class... Args> static MapobjFighter* createWith(Init init, const Args&... args)
+    {
+        auto* object = engine::makeAutoreleased<MapobjFighter>();
+        return (object->*init)(args...) ? object : nullptr;
+    }
+    bool initMapobj(const __MapObjInfo__& record);
+    bool initMapItem(const __MapItem_Data__& record);
+    bool initItemObj(const __MapGoldObjInfo__& record);
+    bool initUseMapItemObj(int row, int itemTypeId);
+    bool initSkillobj(const __BombSkillInfo__& skill, bool animated);
+    bool initMoshuiFighter(const KXString& name, int turns);
+    bool initGasgathering(const KXString& name, float seconds, bool timed);
+    bool initParticleSystemObj(const char* plist, const char* image, float seconds);
+    bool initplistFighter(int id, int subId, engine::Point offset, float seconds, float fps);
+    /// False without a running map layer.
+    bool initOnMap(UnitType type);
+
     bool showSkeleton(const KXString& file, const KXString& animation);
-    void playSuffix(const char* suffix);
     void playThen(const KXString& animation, void (MapobjFighter::*atEnd)());
     void queueMoveBy(float seconds, const engine::Point& offset);
     void hideBody();
     void pinSortKey(int key);
-    static void floatText(const char* key, float fontSize = kFloatingFontSize);
+    static void floatText(const char* key, float fontSize = kFloatingFontSize,
+                          engine::FiniteTimeAction* then = nullptr);
     void announceAndLeave(const char* key);
+    /// An object that has been used goes when its text has risen.
+    void endUseMapItemNode() { leaveLayer(); }
 
     bool getboneOk();
     void openBoxEnd();
     void movebox_actionUpdate3();
     void movebox_Update3();
+    /// A rising block has reached the top.
+    void movebox_Update5() { leaveLayer(); }
 
     static MapobjFighter* getMapobj_objectsobj(int typeId);
     void closflowplayEnd();
@@ -185,13 +218,16 @@ private:
     void delBoxobj(MapobjFighter* box);
 
     void showSparkle(int animationId, int tag);
-    void hideSparkle(KXAnimation* sparkle);
+    /// Hides a sparkle that has played.
+    void removeGoldObj(KXAnimation* sparkle);
     void playPickupSound();
     void removeInhalationItemObj();
+    void removeElementObj() { EatupItemObj(); }
     void EatupObjCall();
     void setGlodShow();
     void endGlodAutoMove();
 
+    void mapUseItemUpdate();
     void queueRise();
     void mapUseItemmoveCall2();
     void mapUseItemmoveCall3();
@@ -202,7 +238,11 @@ private:
     void queueLayeredLook();
     void playBlastSound();
     void onFrameCall();
-    void strike();
+    /// Deals the blast's damage, or pulls, or lays its mine or ink; only once.
+    void callonFrameCall();
+    /// The end of a skeleton blast, and of any other.
+    void EndskillEx() { skillEx(); }
+    void playEnd() { skillEx(); }
     void skill_Hurtattackobj();
     void reach(CFighter& element, DamagePass& pass);
     void hurt(CFighter& unit, DamagePass& pass);
@@ -213,6 +253,8 @@ private:
     void setBomb_action();
     void onBomFCall();
     void onBombFrameCall();
+    /// For a bomb's blast whose skeleton never sends its frame event.
+    void removeBoomBuf() { leaveLayer(); }
 
     void settleInk();
     void updateParticle(float elapsed);

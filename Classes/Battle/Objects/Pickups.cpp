@@ -25,18 +25,22 @@ constexpr int kShownValueRange = 30;
 
 MapobjFighter* MapobjFighter::createItemobj(const __MapGoldObjInfo__& record)
 {
-    MapobjFighter* pickup = record.armatureFile.isEmpty() ? nullptr : createOnMap(UnitType::MapObject);
-    if (!pickup)
-        return nullptr;
-    pickup->m_pickupInfo = record;
-    pickup->setId(record.instanceId);
-    pickup->showSkeleton(record.armatureFile, record.animationName);
-    pickup->setCurScale(kPickupScale);
+    return createWith(&MapobjFighter::initItemObj, record);
+}
 
-    const Size cell = pickup->getMainScene()->getCellSize();
-    pickup->setPosition(Point(record.cellX * cell.width, record.cellY * cell.height) + cell.center());
-    pickup->pinSortKey(kPickupSortKey);
-    return pickup;
+bool MapobjFighter::initItemObj(const __MapGoldObjInfo__& record)
+{
+    if (record.armatureFile.isEmpty() || !initOnMap(UnitType::MapObject))
+        return false;
+    m_pickupInfo = record;
+    setId(record.instanceId);
+    showSkeleton(record.armatureFile, record.animationName);
+    setCurScale(kPickupScale);
+
+    const Size cell = getMainScene()->getCellSize();
+    setPosition(Point(record.cellX * cell.width, record.cellY * cell.height) + cell.center());
+    pinSortKey(kPickupSortKey);
+    return true;
 }
 
 void MapobjFighter::EatupItemObj()
@@ -73,10 +77,10 @@ void MapobjFighter::showSparkle(int animationId, int tag)
 {
     const hud::Frames frames{.id = animationId, .fps = kSparkleFps, .once = true};
     if (KXAnimationNode* node = hud::addFrameAnimation(getUINode(), frames, {.at = {20, -20}, .tag = tag}))
-        node->getAnimation()->setSelectorOnComplete(this, &MapobjFighter::hideSparkle);
+        node->getAnimation()->setSelectorOnComplete(this, &MapobjFighter::removeGoldObj);
 }
 
-void MapobjFighter::hideSparkle(KXAnimation* sparkle)
+void MapobjFighter::removeGoldObj(KXAnimation* sparkle)
 {
     hud::showChildren(getUINode(), {sparkle->getTag()}, false);
 }
@@ -89,7 +93,7 @@ void MapobjFighter::InhalationItemObj(const Point& target, float seconds)
 
 void MapobjFighter::removeInhalationItemObj()
 {
-    scheduleOnce(&MapobjFighter::EatupItemObj, 0.01f);
+    scheduleOnce(&MapobjFighter::removeElementObj, 0.01f);
 }
 
 void MapobjFighter::getGoldattackobj(int radius)

@@ -71,21 +71,29 @@ void applyItem(const __item_info& item, SkillFighter& shot, CFighter& shooter)
 
 MapobjFighter* MapobjFighter::createUseMapItem(int row, int itemTypeId)
 {
-    MapobjFighter* item = row < 1 ? nullptr : createOnMap(UnitType::MapItem);
-    if (!item)
-        return nullptr;
-    const ItemData& data = item->m_itemData = getUseMapItemFileData(row, itemTypeId);
-    const Size tile = item->getMainScene()->getCellSize();
-    item->setPosition(Point(data.cellX * tile.width, data.cellY * tile.height));
-    item->showSkeleton(data.armatureFile, data.animationName);
-    item->m_movesEachTurn = true;
-    return item;
+    return createWith(&MapobjFighter::initUseMapItemObj, row, itemTypeId);
+}
+
+bool MapobjFighter::initUseMapItemObj(int row, int itemTypeId)
+{
+    if (row < 1 || !initOnMap(UnitType::MapItem))
+        return false;
+    m_itemData = getUseMapItemFileData(row, itemTypeId);
+    const Size tile = getMainScene()->getCellSize();
+    setPosition(Point(m_itemData.cellX * tile.width, m_itemData.cellY * tile.height));
+    showSkeleton(m_itemData.armatureFile, m_itemData.animationName);
+    m_movesEachTurn = true;
+    return true;
 }
 
 void MapobjFighter::updateUseMapitem()
 {
-    if (!m_movesEachTurn)
-        return;
+    if (m_movesEachTurn)
+        mapUseItemUpdate();
+}
+
+void MapobjFighter::mapUseItemUpdate()
+{
     switch (m_itemData.moveKind) {
     case ItemData::Rising:
         queueRise();
@@ -121,7 +129,7 @@ void MapobjFighter::mapUseItemmoveCall2()
 void MapobjFighter::mapUseItemmoveCall3()
 {
     if (m_itemData.moveKind == ItemData::AnimatedBobbing)
-        playSuffix("_03");
+        flow_playWithNameaction("_03");
     const float fall = m_itemData.fall * getMainScene()->getCellSize().height;
     queueMove(toSeconds(m_itemData.fallMs), getPosition() + Point(0, fall));
     if (m_itemData.moveKind == ItemData::RiseAndFall)
@@ -155,5 +163,5 @@ void MapobjFighter::showItemUsed(const char* name)
     playWithName("object_3001_16");
     hud::addFrameAnimation(getUINode(), {.id = kFlashAnimation, .fps = 20, .once = true},
                            {.tag = FighterTag::ItemFlash});
-    scheduleOnce(&CFighter::leaveLayer, kFarewellSeconds);
+    scheduleOnce(&MapobjFighter::endUseMapItemNode, kFarewellSeconds);
 }

@@ -37,13 +37,18 @@ constexpr float kBubbleFps = 18;
 SkillFighter* SkillFighter::createSkill(const __BombSkillInfo__& skill)
 {
     auto* shot = makeAutoreleased<SkillFighter>();
-    shot->setId(skill.idRole);
-    shot->setType(UnitType::Shot);
-    shot->copyInfoData(skill);
-    shot->setDisplayFps(kDisplayFps);
-    shot->setMainScene(getRunningMainScene());
-    CMapMgr::getSingleton()->setMainTouchAction(false);
+    shot->initInfo(skill);
     return shot;
+}
+
+void SkillFighter::initInfo(const __BombSkillInfo__& skill)
+{
+    setId(skill.idRole);
+    setType(UnitType::Shot);
+    copyInfoData(skill);
+    setDisplayFps(kDisplayFps);
+    setMainScene(getRunningMainScene());
+    CMapMgr::getSingleton()->setMainTouchAction(false);
 }
 
 SkillFighter* SkillFighter::createSkill(const char* look)

@@ -53,13 +53,14 @@ public:
 
     int getSkillHurt(const CFighter* unit) const;
     /// Hurts the units within the skill's range, the more the closer they are.
-    void skill_Hurtattackobj();
+    void upBaozha() { skill_Hurtattackobj(); }
 
     using CFighter::setPosition;
     void setPosition(const engine::Point& point) override;
     void cleanup() override;
 
 private:
+    void initInfo(const __BombSkillInfo__& skill);
     void dress();
     CNBActionBezierMove* flyAlong(const ShotCurve& curve, float steps, float power);
     void KillCall2();
@@ -79,6 +80,7 @@ private:
     /// True when the unit was struck before.
     bool addbyattackobj(int id);
     void strike(CFighter& unit, CFighter& attacker);
+    void skill_Hurtattackobj();
 
     void callremovePr();
     void endWithoutShooter();
