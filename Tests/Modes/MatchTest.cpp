@@ -147,6 +147,7 @@ TEST_F(Match, AMoveIsReportedAndReplayedAndEndsTheTurnWithOneBanner)
     stepSeconds(1.5);
     tap(node({hud::RootTag::MoveButtons, hud::MoveButtonTag::EndMove}));
     runUntilSent(PvpAttackEnd);
+    EXPECT_FALSE(node({BattleTag::Countdown})) << "it would end the turn a second time";
 
     const Point to = player().getPosition();
     EXPECT_LT(to.x, from.x - 90);

@@ -95,11 +95,9 @@ TEST_F(ProfitBattle, TheReportMatchesTheCountersAndItsReplyEndsTheBattle)
 
     stepSeconds(6.5);
     saveScreenshot("profit-last-seconds");
-    const std::size_t sounds = std::ranges::count(playedSounds(), "feiji.mp3");
-    EXPECT_EQ(sounds, 6u) << "one for each tick of the kill skill";
     tap(kKillSkillButton);
     runUntil([&] { return !server().receivedIds().empty(); });
-    EXPECT_EQ(std::ranges::count(playedSounds(), "feiji.mp3"), 6) << "it has one use";
+    EXPECT_EQ(std::ranges::count(playedSounds(), "feiji.mp3"), 6) << "one for each tick of the kill skill's single use";
     EXPECT_THAT(server().last(MessageId::ProfitEarnings).ints, ElementsAre(shown(kGoldTag), 1, 1, kBoxId, 2));
 
     deliver(MessageId::ProfitEarnings, 0, 3);

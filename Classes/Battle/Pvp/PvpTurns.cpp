@@ -27,10 +27,12 @@ bool hasPresence(const CFighter* unit, int presence)
     return unit && unit->info().status == presence;
 }
 
-/// Between two turns the local player may count as the attacker, but must not fire.
-void lockAiming()
+/// Between two turns the local player may count as the attacker, but must neither fire nor run out of time.
+void suspendPlayer()
 {
-    BattleMge::getSingleton()->turn().locked = true;
+    BattleMge* battle = BattleMge::getSingleton();
+    battle->turn().locked = true;
+    battle->openBattleTime(false);
 }
 
 } // namespace
@@ -75,7 +77,7 @@ void PVPBattle::pvp_1v1_init()
     m_reportedBlasts.clear();
     m_pendingStatuses.clear();
     m_queuedStatuses.clear();
-    lockAiming();
+    suspendPlayer();
 
     BattleMge* battle = BattleMge::getSingleton();
     battle->setCurUseTorpedoId(0);
@@ -100,7 +102,7 @@ void PVPBattle::statePvpsendTime()
 void PVPBattle::showPvPHuiheNode()
 {
     m_storedStep = PvpStep::StartTurn;
-    lockAiming();
+    suspendPlayer();
 
     // A banner that is overtaken, as when the attacker drops out during it, must not start the turn a second time.
     hud::removeChildren(hud::gameRoot(), {hud::RootTag::TurnBanner});
@@ -210,7 +212,7 @@ void PVPBattle::pvp_1v1_BomAttackNextBattleObj()
 
 void PVPBattle::setpvpMoveEnd()
 {
-    lockAiming();
+    suspendPlayer();
     if (m_turn.nextAttackerId != 0)
         passTurn();
     else
