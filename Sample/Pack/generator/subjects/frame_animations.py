@@ -72,6 +72,12 @@ def orbit(c, t, radius, color):
     around(c, 4, radius, partial(props.sparkle, radius=12, color=color), start=180 * t)
 
 
+def tap_ring(c, t):
+    """The first battle places it below and to the left of the button that it marks."""
+    with c.at(41, -35):
+        orbit(c, t, 62, p.GOLD)
+
+
 def aura(c, t):
     with c.at(scale=(1.5, 1)):
         c.glow(0, 0, 96, p.GOLD.fade(0.7 + 0.2 * wave(t)))
@@ -124,7 +130,7 @@ def ribbon(c, t):
 ANIMATIONS = [
     (1100, 72, 96, 8, 10, rising, props.bubble, 3, 18, 60),  # for a look that has no animation
     (200401, 56, 72, 8, 12, nudging_arrow),
-    (200501, 150, 150, 8, 12, orbit, 60, p.GOLD),  # around what should be tapped
+    (200501, 240, 230, 8, 12, tap_ring),
     (201201, 128, 128, 10, 18, explosion, 64),
     (201301, 96, 96, 8, 12, orbit, 34, p.AQUA),  # an item's own effect
     (201401, 128, 128, 8, 16, gathering, 60),  # at the muzzle
