@@ -12,6 +12,7 @@
 #include "Social/Shop/shopProcessor.h"
 #include "Social/Voice/VoiceBridge.h"
 #include "Support/ChannelPeer.h"
+#include "Support/SceneSearch.h"
 #include "Support/UiTest.h"
 #include "UI/Widgets/KXActivityIndicator.h"
 #include "UI/Widgets/KXLabel.h"
@@ -27,21 +28,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 namespace {
-
-template <class Widget> void collect(Node& root, std::vector<Widget*>& found)
-{
-    if (auto* widget = dynamic_cast<Widget*>(&root))
-        found.push_back(widget);
-    for (Node* child : root.children())
-        collect(*child, found);
-}
-
-template <class Widget> std::vector<Widget*> allOf(Node& root)
-{
-    std::vector<Widget*> found;
-    collect(root, found);
-    return found;
-}
 
 KXButton* buttonWithTag(Node& root, int tag)
 {
