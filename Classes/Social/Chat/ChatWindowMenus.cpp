@@ -37,6 +37,7 @@ constexpr int kEmoteFunction = 0;
 
 constexpr int kEmoteTableTag = 1;
 constexpr int kEmoteSide = 16;
+constexpr float kEmoteTouchScale = 1.5f;
 constexpr int kEmotesPerStrip = 12;
 constexpr const char* kEmoteStrips[] = {"img/5861616.png", "img/5871616.png"};
 
@@ -48,6 +49,7 @@ KXButton* makeEmoteButton(int emote, Object* target, KXButton::ClickCallback::Me
     KXButton* button = makeButton({}, nullptr, target, onClick);
     const Rect cell(emote % kEmotesPerStrip * kEmoteSide, 0, kEmoteSide, kEmoteSide);
     button->setTitle(resourcePath(kEmoteStrips[emote / kEmotesPerStrip]).c_str(), setRealRect(cell));
+    button->setTouchRectScale(kEmoteTouchScale, kEmoteTouchScale);
     return button;
 }
 
@@ -170,7 +172,6 @@ void ChatController::onSelectImageClicked()
         if (!cell)
             break;
         KXButton* button = makeEmoteButton(emote, this, &ChatController::onImageSelected);
-        button->setContentSize(cell->getContentSize());
         attach(cell, button, {.at = cell->getContentSize().center(), .anchor = kCentre, .tag = emote});
     }
 }

@@ -43,14 +43,14 @@ def partner(c, draw):
 IMAGES = [
     ("img/2555", 960, 58, title_bar),
     ("img/2581", 200, 58, caption, "Chat", p.GOLD),
-    ("img/2519", 140, 54, tab, p.DEEP, p.SEA),
-    ("img/2518", 140, 54, tab, p.AQUA.fade(0.25), p.GOLD),
+    ("img/2519", 180, 54, tab, p.DEEP, p.SEA),
+    ("img/2518", 180, 54, tab, p.AQUA.fade(0.25), p.GOLD),
     *(
-        (f"img/{2561 + 2 * i + j}", 140, 54, tab_title, words, color)
+        (f"img/{2561 + 2 * i + j}", 180, 54, tab_title, words, color)
         for i, words in enumerate(TABS)
         for j, color in enumerate([p.GOLD, p.STEEL])
     ),
-    ("img/2506", 130, 54, panel, p.INK, p.ORANGE),
+    ("img/2506", 130, 54, panel, p.BLACK, p.ORANGE),
     ("img/2505", 130, 54, panel, p.DEEP, p.GOLD),
     ("img/2571", 46, 44, smiley_button, False),
     ("img/2572", 46, 44, smiley_button, True),

@@ -70,7 +70,7 @@ FRAMES = [
     ("Regional-frame", 12, 48, 48, well, p.ABYSS.fade(0.7)),
     ("redwindowstip", 18, 64, 64, panel, p.CORAL.dark(0.55), p.CORAL),
     ("2203", 16, 64, 64, panel, p.DEEP, p.SEA, 10, 2),
-    ("2589", 12, 48, 40, well, p.ABYSS.fade(0.92)),
+    ("2589", 12, 48, 40, well, p.BLACK.fade(0.92)),
     ("Inputbox", 12, 48, 40, well, p.INK, p.LAGOON),
     ("img1003", 10, 48, 48, well, p.LAGOON.fade(0.1), p.LAGOON.fade(0.6), 6),
     ("img1186", 12, 48, 48, well, p.ABYSS.fade(0.75), p.LAGOON),
