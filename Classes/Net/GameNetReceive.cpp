@@ -182,7 +182,8 @@ bool GameNetReceive::handleItems(MessageId id, WSTransData* message)
     for (const auto& [rewardId, source] : kRewardRoutes) {
         if (rewardId != id)
             continue;
-        ItemProcessor::getSingleton()->copyRewardCallBack(message, source);
+        const Ref<ItemProcessor> items(ItemProcessor::getSingleton());
+        items->copyRewardCallBack(message, source);
         return true;
     }
     return false;

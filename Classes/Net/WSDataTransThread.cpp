@@ -56,6 +56,7 @@ void WSDataTransThread::ResetDefaultThread()
 void WSDataTransThread::Start(const char* host, int port)
 {
     awaitEnd();
+    m_isDismissed = false;
     m_status = ThreadStatus::Stopped;
     m_host = std::string(host ? host : "");
     m_port = port;
@@ -91,6 +92,7 @@ void WSDataTransThread::Stop()
 void WSDataTransThread::stopQuietly()
 {
     m_reportsDisconnect = false;
+    m_isDismissed = true;
     Stop();
 }
 
@@ -102,9 +104,8 @@ void WSDataTransThread::callsoketStart(float /*elapsed*/)
 
 void WSDataTransThread::awaitEnd()
 {
-    const bool reports = m_reportsDisconnect.exchange(false);
+    m_isDismissed = true;
     m_thread = {};
-    m_reportsDisconnect = reports;
 }
 
 void WSDataTransThread::run(const std::stop_token& stop)
@@ -115,18 +116,21 @@ void WSDataTransThread::run(const std::stop_token& stop)
     m_link.Close();
     m_status = ThreadStatus::Stopped;
     engine::log("thread stop");
-    if (m_reportsDisconnect)
+    if (m_reportsDisconnect && !m_isDismissed)
         WSSocket::shareWSSocket()->AddServerMsgPacket(WSTransData(MessageId::ConnectionLost));
     m_connected = false;
 }
 
 void WSDataTransThread::receive(const std::stop_token& stop)
 {
-    const auto enqueue = [](const WSTransData& message) { WSSocket::shareWSSocket()->AddServerMsgPacket(message); };
+    WSSocket* queue = WSSocket::shareWSSocket();
+    const auto enqueue = [queue](const WSTransData& message) { queue->AddServerMsgPacket(message); };
     PacketAssembler assembler;
     unsigned char buffer[kReadSize];
-    int count = 0;
-    while (!stop.stop_requested() && m_link.Receive(buffer, count, kReadSize)) {
+    while (!stop.stop_requested()) {
+        int count = 0;
+        if (queue->queuedCount() < WSSocket::kQueueLimit && !m_link.Receive(buffer, count, kReadSize))
+            return;
         if (count == 0) {
             sleepUnlessStopped(stop, kIdlePause);
         } else if (!assembler.feed({reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(count)}, enqueue)) {

@@ -26,7 +26,7 @@ public:
     void Start(const char* host, int port);
     /// Asks the receive loop to end, without waiting for it.
     void Stop();
-    /// Stops without telling the player that the connection is lost.
+    /// Stops without telling the player that the connection is lost, even if a late reply asks for reports again.
     void stopQuietly();
     /// Connects to the same server again; may be a timer.
     void callsoketStart(float elapsed = 0);
@@ -52,6 +52,8 @@ private:
     std::atomic<ThreadStatus> m_status = ThreadStatus::Stopped;
     std::atomic<bool> m_connected = false;
     std::atomic<bool> m_reportsDisconnect = false;
+    /// Until the next Start(): the client itself has ended this receive loop.
+    std::atomic<bool> m_isDismissed = false;
     std::jthread m_thread;
 };
 

@@ -73,4 +73,10 @@ bool WSSocket::GetServerMsgPacket(WSTransData& message)
     return true;
 }
 
+std::size_t WSSocket::queuedCount() const
+{
+    const std::lock_guard lock(m_queueMutex);
+    return m_queue.size();
+}
+
 } // namespace HttpDataTrans

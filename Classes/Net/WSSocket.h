@@ -11,6 +11,9 @@ namespace HttpDataTrans {
 /// The TCP link of one game connection. The shared instance is no link, but holds the messages that all have received.
 class WSSocket : public engine::Object {
 public:
+    /// While this many messages wait, connections read no more, which in turn slows their peers down.
+    static constexpr std::size_t kQueueLimit = 1000;
+
     static WSSocket* shareWSSocket();
 
     /// Without `longWait`, reads and writes never wait.
@@ -28,10 +31,11 @@ public:
     bool AddServerMsgPacket(const WSTransData& message);
     /// Takes the oldest message; false when there is none.
     bool GetServerMsgPacket(WSTransData& message);
+    std::size_t queuedCount() const;
 
 private:
     WSTcpClient m_client{false};
-    std::mutex m_queueMutex;
+    mutable std::mutex m_queueMutex;
     std::deque<WSTransData> m_queue;
 };
 

@@ -47,6 +47,13 @@ void LoopbackSocket::hangUp()
         close(std::exchange(m_caller, -1));
 }
 
+void LoopbackSocket::reset()
+{
+    constexpr linger kAtOnce{kOn, 0};
+    setsockopt(m_caller, SOL_SOCKET, SO_LINGER, &kAtOnce, sizeof kAtOnce);
+    hangUp();
+}
+
 std::string LoopbackSocket::take() const
 {
     std::string bytes;

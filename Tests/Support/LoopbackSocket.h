@@ -16,6 +16,8 @@ public:
     bool accept();
     int acceptedCount() const { return m_acceptedCount; }
     void hangUp();
+    /// Hangs up with a TCP reset.
+    void reset();
 
     /// What has arrived since the last call.
     std::string take() const;
