@@ -33,6 +33,7 @@ void initialization()
 
     CMonsterMgr::getSingleton()->init();
     CMapMgr::getSingleton()->init();
+    reloadAniConfig();
     setBackgroundMusicVolume(10);
 
     TableParser::getSingleton()->initData();
