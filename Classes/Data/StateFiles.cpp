@@ -25,23 +25,31 @@ struct SavedLogin {
     bool isClear = false;
 };
 
-void save(const char* name, const KXOutputStream& stream)
+bool save(const char* name, const KXOutputStream& stream)
 {
-    if (!stream.saveToFile(engine::files::writablePath() + "common/" + name))
+    const bool saved = stream.saveToFile(engine::files::writablePath() + "common/" + name);
+    if (!saved)
         engine::logError("cannot save %s", name);
+    return saved;
 }
 
-void saveText(const char* name, const KXString& text)
+bool saveText(const char* name, const KXString& text)
 {
     KXOutputStream stream;
     stream.writeString(text);
-    save(name, stream);
+    return save(name, stream);
 }
 
 KXString loadText(const char* name, const char* whenMissing = "")
 {
     const std::string path = optionalResourcePath(name);
     return path.empty() ? whenMissing : KXInputStream(path).readString();
+}
+
+/// Whether there should be a key, but it can be neither read nor made just now.
+bool isKeyOutOfReach()
+{
+    return !settings().keyFolder.empty() && !FileKeyStore(settings().keyFolder).key();
 }
 
 std::optional<SavedLogin> loadLogin()
@@ -71,6 +79,10 @@ std::optional<SavedLogin> loadLogin()
 
 void TableParser::setUidAndPassword(int id, const std::string& password)
 {
+    // The server draws the password and the player never sees it, so the file holds the only copy.
+    if (isKeyOutOfReach() && !optionalResourcePath(kLoginFile).empty())
+        return engine::logError("the saved login is left as it is: its key is out of reach");
+
     KXOutputStream stream;
     stream << kLoginMarker << id << KXString();
     if (!password.empty()) {
@@ -102,9 +114,9 @@ KXString TableParser::getcurServerinfo()
     return loadText(kServerFile);
 }
 
-void TableParser::setCurVersionDetail(const KXString& version)
+bool TableParser::setCurVersionDetail(const KXString& version)
 {
-    saveText(kVersionFile, version);
+    return saveText(kVersionFile, version);
 }
 
 KXString TableParser::getCurVersionDetail()

@@ -62,13 +62,15 @@ public:
     static constexpr const char* kLoginFile = "uidandpassword.ini";
     static constexpr const char* kServerFile = "curServer.ini";
 
-    /// The password is encrypted; where no key can be kept it is left out.
+    /// The password is encrypted; a deployment without a key folder leaves it out. While the key is out of reach, a
+    /// login that is there already stays as it is.
     static void setUidAndPassword(int id, const std::string& password);
     /// A missing or damaged login is replaced by (0, "").
     static void getUidAndPassword(int& id, std::string& password);
     static void SevecurServerinfo(const KXString& description);
     static KXString getcurServerinfo();
-    static void setCurVersionDetail(const KXString& version);
+    /// False when it could not be stored.
+    static bool setCurVersionDetail(const KXString& version);
     /// "1" until a version has been stored.
     static KXString getCurVersionDetail();
     static int resourceVersion();

@@ -97,6 +97,12 @@ void UpdateProcessor::saveErrorMsgToBuffer(int step, const std::string& text)
     stream.saveToFile(KXPath::getSingleton()->getDownloadPath() + "ErrorFile");
 }
 
+void UpdateProcessor::reportFailure(Step step, const std::string& reason)
+{
+    logError("the update failed: %s", reason.c_str());
+    saveErrorMsgToBuffer(step, reason);
+}
+
 void UpdateProcessor::startUpdateIfNeed()
 {
     const _UPDATE_INFO_& reply = versionReply();
@@ -135,9 +141,9 @@ void UpdateProcessor::beginUnpacking()
     const int entries = m_unpacker.unzipFilesToPath(archivePath(), files::writablePath());
     engine::log("unzipFilesToPath End");
     if (entries > 0)
-        schedule(&UpdateProcessor::UnZipUp, kUnpackInterval);
-    else
-        endUnpacking();
+        return schedule(&UpdateProcessor::UnZipUp, kUnpackInterval);
+    endUnpacking();
+    reportFailure(kUnpackingFailed, "the archive is missing or empty");
 }
 
 void UpdateProcessor::endUnpacking()
@@ -149,13 +155,14 @@ void UpdateProcessor::endUnpacking()
 void UpdateProcessor::UnZipUp()
 {
     const ZipUnpacker::Outcome outcome = m_unpacker.getCurZipData();
-    if (outcome != ZipUnpacker::Outcome::Done) {
-        const bool failed = outcome == ZipUnpacker::Outcome::Failed;
-        const std::string problem = (failed ? "cannot unpack " : "refused to unpack ") + m_unpacker.entryName();
-        logError("%s", problem.c_str());
-        saveErrorMsgToBuffer(failed ? kEntryFailed : kEntrySkipped, problem);
-        if (failed)
-            return endUnpacking();
+    if (outcome == ZipUnpacker::Outcome::Failed) {
+        reportFailure(kUnpackingFailed, "cannot unpack " + m_unpacker.entryName());
+        return endUnpacking();
+    }
+    if (outcome == ZipUnpacker::Outcome::Skipped) {
+        const std::string refusal = "refused to unpack " + m_unpacker.entryName();
+        logError("%s", refusal.c_str());
+        saveErrorMsgToBuffer(kEntrySkipped, refusal);
     }
     if (!director().runningScene())
         return saveErrorMsgToBuffer(kNoScene, "fun [onZipUncompressing] scene null");

@@ -13,7 +13,8 @@ public:
         kCompleted = 0,
         kNoScene = 4,
         kEntrySkipped = 5,
-        kEntryFailed = 6,
+        kUnpackingFailed = 6,
+        kVersionNotStored = 7,
         kCompleting = 8,
         kStartingScripts = 9
     };
@@ -27,6 +28,8 @@ public:
     /// Switches music and effects as the player has left them.
     static void readGameSetting();
     static void saveErrorMsgToBuffer(int step, const std::string& text);
+    /// Logs why the updater cannot go on, and marks the step.
+    static void reportFailure(Step step, const std::string& reason);
 
     /// Acts on the answer to the version check.
     void startUpdateIfNeed();

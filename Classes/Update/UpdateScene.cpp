@@ -133,8 +133,9 @@ void UpdateScene::UpsplashScreen()
         CreateAndroidMkdir((files::writablePath() + "common").c_str());
     if (installedScriptVersion() > kLastOutdatedScriptVersion)
         return;
-    TableParser::setCurVersionDetail("1");
-    copyData("common.zip");
+    // While a later version is stored, the server would never send the deleted files again.
+    if (TableParser::setCurVersionDetail("1"))
+        copyData("common.zip");
 }
 
 bool UpdateScene::buildUpdateWindowControllor()

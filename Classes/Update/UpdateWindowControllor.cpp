@@ -7,6 +7,7 @@
 #include "Data/TableParser.h"
 #include "Engine/Core/Log.h"
 #include "Engine/IO/Files.h"
+#include "KX/KXFile.h"
 #include "Net/GameNetReceive.h"
 #include "Net/GameNetSend.h"
 #include "UI/Widgets/KXImage.h"
@@ -38,6 +39,12 @@ _UPDATE_INFO_& versionReply()
     return GameNetReceive::getInstance()->versionInfo();
 }
 
+std::string downloadPath()
+{
+    return versionReply().updateType == _UPDATE_INFO_::Installer ? UpdateProcessor::installerPath()
+                                                                 : UpdateProcessor::archivePath();
+}
+
 KXString labelled(const char* key, const KXString& value)
 {
     return languageText(key) + value;
@@ -64,6 +71,8 @@ KXDragNode* addPanel(KXNode* parent, const char* frame, Size size, const hud::Pl
 void copyPackagedArchive()
 {
     engine::log("read zip");
+    // Should the copy fail, what an interrupted update has left must not be taken for it.
+    KXFile::deleteFile(UpdateProcessor::archivePath());
     if (const auto bytes = files::read(files::packagedPath("common.zip")))
         files::write(UpdateProcessor::archivePath(), *bytes);
     engine::log("read write zip over");
@@ -210,13 +219,16 @@ void UpdateWindowControllor::onClickUpdate()
         return;
 
     m_download.reset();
-    const std::string path = reply.updateType == _UPDATE_INFO_::Installer ? UpdateProcessor::installerPath()
-                                                                          : UpdateProcessor::archivePath();
-    if (fileHasDigest(path, reply.md5.str()))
+    if (fileHasDigest(downloadPath(), reply.md5.str()))
         showReadyToUnpack();
     else
-        m_download = std::make_unique<Download>(reply.url.str(), path, reply.md5.str());
+        threadStart();
     schedule(&UpdateWindowControllor::updateUI);
+}
+
+void UpdateWindowControllor::threadStart()
+{
+    m_download = std::make_unique<Download>(versionReply().url.str(), downloadPath(), versionReply().md5.str());
 }
 
 void UpdateWindowControllor::updateUI()
@@ -254,8 +266,10 @@ void UpdateWindowControllor::setUnZipPer(int done, int total)
 void UpdateWindowControllor::checkOnceAgain()
 {
     _UPDATE_INFO_& reply = versionReply();
+    // Asking again under the old version would bring the same update for ever.
+    if (!TableParser::setCurVersionDetail(KXString(reply.newVersion)))
+        return UpdateProcessor::reportFailure(UpdateProcessor::kVersionNotStored, "cannot store the new version");
     setText(m_currentVersion, labelled("str50000", reply.versionText));
     reply.needUpdate = _UPDATE_INFO_::NoReplyYet;
-    TableParser::setCurVersionDetail(KXString(reply.newVersion));
     startVersionCheck();
 }

@@ -47,6 +47,7 @@ private:
 
     void startVersionCheck();
     void checkUpdateProgress(float elapsed);
+    void threadStart();
     void updateUI();
 
     engine::Ref<KXImage> m_bar;

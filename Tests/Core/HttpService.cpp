@@ -7,7 +7,7 @@
 
 struct HttpService::State {
     std::mutex mutex;
-    std::map<std::string, std::vector<std::string>> replies;
+    std::map<std::string, Responder> responders;
     std::map<std::string, std::vector<std::string>> requests;
     httplib::Server server;
     std::jthread thread;
@@ -17,12 +17,10 @@ HttpService::HttpService() : m_state(std::make_unique<State>())
 {
     const auto serve = [state = m_state.get()](const httplib::Request& request, httplib::Response& response) {
         const std::lock_guard lock(state->mutex);
-        const std::vector<std::string>& replies = state->replies[request.path];
-        std::vector<std::string>& requests = state->requests[request.path];
-        requests.push_back(request.body);
-        response.status = replies.empty() ? 404 : 200;
-        response.set_content(replies.empty() ? "not found" : replies[std::min(requests.size(), replies.size()) - 1],
-                             "application/octet-stream");
+        const Responder& responder = state->responders[request.path];
+        state->requests[request.path].push_back(request.body);
+        response.status = responder ? 200 : 404;
+        response.set_content(responder ? responder(request.body) : "not found", "application/octet-stream");
     };
     m_state->server.Get(".*", serve).Post(".*", serve);
     if (!m_state->server.bind_to_port(EngineTest::loopbackAddress(), GameNetSend::kHttpServicePort))
@@ -37,10 +35,15 @@ HttpService::~HttpService()
     m_state->server.stop();
 }
 
-void HttpService::answer(const std::string& path, std::vector<std::string> replies)
+void HttpService::answer(const std::string& path, std::string reply)
+{
+    answerEach(path, [reply = std::move(reply)](const std::string&) { return reply; });
+}
+
+void HttpService::answerEach(const std::string& path, Responder responder)
 {
     const std::lock_guard lock(m_state->mutex);
-    m_state->replies[path] = std::move(replies);
+    m_state->responders[path] = std::move(responder);
 }
 
 std::vector<std::string> HttpService::requests(const std::string& path) const

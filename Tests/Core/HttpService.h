@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +11,11 @@ public:
     HttpService();
     ~HttpService();
 
-    /// The replies to a path, in order; the last one is repeated.
-    void answer(const std::string& path, std::vector<std::string> replies);
+    /// Makes a reply of a request's body, on a thread of the service.
+    using Responder = std::function<std::string(const std::string&)>;
+
+    void answer(const std::string& path, std::string reply);
+    void answerEach(const std::string& path, Responder responder);
     /// The bodies of the requests so far.
     std::vector<std::string> requests(const std::string& path) const;
     static std::string url(const std::string& path);

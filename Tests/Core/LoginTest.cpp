@@ -71,7 +71,7 @@ TEST_F(LoginThreaded, LeadsFromTheAccountServerToTheGame)
     accounts->on(MessageId::AccountLogin, [&](auto&) { accounts->send(MessageId::AccountLogin, 500, "token"); });
     accounts->on(MessageId::ServerList, [&](auto&) { accounts->send(serverList()); });
     game.on(MessageId::GameLogin, [&](auto&) { game.send(MessageId::PlayerInfo, kPlayerId, "Nemo", 1); });
-    http.answer(kAnnouncement, {"{\"1\": 1, \"2\": \"公告\", \"3\": \"news\"}\n"});
+    http.answer(kAnnouncement, "{\"1\": 1, \"2\": \"公告\", \"3\": \"news\"}\n");
     TableParser::setCurVersionDetail("5");
 
     sender.send_isexist_account(42, "secret");
@@ -138,7 +138,7 @@ TEST_F(LoginThreaded, APlatformLoginIsMirroredWithoutLoggingItsToken)
                                 paymentCheck = std::get<std::string>(arguments.at(0));
                                 return engine::java::Value();
                             });
-    http.answer(kMirror, {R"({"2":"1","3":55,"4":"T9x"})"});
+    http.answer(kMirror, R"({"2":"1","3":55,"4":"T9x"})");
     accounts->connectClient();
 
     sender.Mirror_Player_Login({"a", "t&k+", "u", "d", "e"});
@@ -157,7 +157,7 @@ TEST_F(LoginThreaded, APlatformLoginIsMirroredWithoutLoggingItsToken)
 
 TEST_F(LoginThreaded, ARefusedMirrorFallsBackToTheAccountServer)
 {
-    http.answer(kMirror, {R"({"2":0})"});
+    http.answer(kMirror, R"({"2":0})");
     sender.Mirror_Player_Login({"", "t", "u", "d", "e"});
     EXPECT_THAT(awaitRequest(*accounts, MessageId::AccountLogin).texts, ElementsAre("", "morvel"));
 }

@@ -1,23 +1,19 @@
-#include "App/Entry.h"
 #include "App/Lifecycle.h"
 #include "App/Support/Audio.h"
-#include "Core/HttpService.h"
+#include "Core/InstalledGame.h"
 #include "Data/Hero.h"
 #include "Data/LanguageTextParser.h"
 #include "Data/TableParser.h"
 #include "Engine/Core/Notifications.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Shell/Shell.h"
-#include "KX/KXInputStream.h"
 #include "KX/KXMainScene.h"
 #include "Net/GameNetSend.h"
 #include "Net/WSDataTransThread.h"
-#include "Support/EngineTest.h"
 #include "Support/GamePeer.h"
 #include "Support/ZipArchive.h"
 #include "UI/Widgets/KXActivityIndicator.h"
 #include "UI/Widgets/KXButton.h"
-#include "Update/FileDigest.h"
 #include "Update/UpdateProcessor.h"
 #include "Update/UpdateScene.h"
 #include "Update/UpdateWindowControllor.h"
@@ -31,18 +27,6 @@ using testing::StartsWith;
 
 namespace {
 
-constexpr const char* kCheck = "/UpdateServer/update";
-constexpr const char* kFile = "/update.zip";
-constexpr const char* kUpToDate = R"({"1":0,"2":-1})";
-constexpr const char* kScript = "common/lua/start.lua";
-
-struct Offer {
-    int size = 10239;
-    int kind = 0;
-    std::optional<std::string> digest = {};
-    std::string url = HttpService::url(kFile);
-};
-
 KXButton* findButton(Node& node, int tag)
 {
     for (Node* child : node.children()) {
@@ -53,59 +37,17 @@ KXButton* findButton(Node& node, int tag)
     return nullptr;
 }
 
-/// An installation at resource version 5 whose player has logged in before.
-class StartUpThreaded : public EngineTest {
+class StartUpThreaded : public InstalledGame {
 protected:
-    StartUpThreaded() : EngineTest(WithoutView())
-    {
-        writeFile("common/version_lua.ini", "1000|10015");
-        writeFile("common/lua/luacfg_res.ini", "calls.lua\r\nx\r\nabsent.lua\r\nstart.lua");
-        writeFile("common/lua/calls.lua", R"(
-            calls = ""
-            function choose_no() end
-            for _, name in ipairs {"login_setautologing", "login_openWnd", "stopGame_openWnd"} do
-                _G[name] = function() calls = calls .. name .. " " end
-            end)");
-        writeFile(kScript, "edition = 'old'");
-        TableParser::setCurVersionDetail("5");
-        TableParser::setUidAndPassword(42, "secret");
-        TableParser::SevecurServerinfo("Reef");
-        http.answer(kCheck, {kUpToDate});
-    }
+    StartUpThreaded() { http.answer(kCheck, R"({"1":0,"2":-1})"); }
 
-    std::string digestOf(const std::string& bytes)
-    {
-        EXPECT_TRUE(files::write(scratchPath() + "file", bytes));
-        return fileDigest(scratchPath() + "file");
-    }
-
-    /// The server offers `file` as version 6, and nothing after that.
-    void offer(const std::string& file, const Offer& terms = {})
-    {
-        http.answer(kFile, {file});
-        http.answer(kCheck,
-                    {R"({"2":1,"3":6,"4":"1.6","5":)" + std::to_string(terms.size) + R"(,"8":"New dives","9":")" +
-                         terms.url + R"(","10":")" + terms.digest.value_or(digestOf(file)) + R"(","11":)" +
-                         std::to_string(terms.kind) + '}',
-                     kUpToDate});
-    }
-
-    static void launch() { initRenderer(1280, 720); }
-    /// Ten frames to each real one, since most of the start-up only passes time.
-    bool hurryUntil(const std::function<bool()>& test)
-    {
-        return await([&] { return stepUntil(test, 0.15); }, 20);
-    }
-    bool reachesGame()
-    {
-        return hurryUntil([] { return !UpdateScene::running(); });
-    }
+    void offer(const std::string& file) { offer(file, {}); }
+    void offer(const std::string& file, const Offer& terms) { InstalledGame::offer(http, file, terms); }
     bool logs(const char* text)
     {
         return hurryUntil([&] { return loggedText().find(text) != std::string::npos; });
     }
     static UpdateWindowControllor* window() { return UpdateScene::running()->getUpdateWnd(); }
-    static std::string lastStep() { return KXInputStream(files::writablePath() + "ErrorFile").readString().str(); }
 
     void awaitPrompt()
     {
@@ -118,13 +60,11 @@ protected:
         stepSeconds(5);
         EXPECT_NE(UpdateScene::running(), nullptr);
         EXPECT_EQ(TableParser::resourceVersion(), 5);
-        EXPECT_EQ(files::read(kScript), "edition = 'old'");
+        EXPECT_EQ(files::read(kScript), kOldScript);
     }
 
     HttpService http;
     GamePeer accounts{GameNetSend::kAccountServerPort};
-    const std::string update =
-        zipArchive({{kScript, "edition = 'new'"}, {"common/empty", ""}, {"common/new/folder/file", "x"}});
 };
 
 TEST_F(StartUpThreaded, ASmallUpdateIsInstalledWithoutAskingAndItsScriptsRun)
@@ -210,10 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Core, BadDownloadThreaded,
 
 TEST_F(StartUpThreaded, EntriesCannotLeaveTheWritableRoot)
 {
-    offer(zipArchive({{"../scratch/x", "x"},
-                      {scratchPath() + "y", "y"},
-                      {"common/../../scratch/z", "z"},
-                      {kScript, "edition = 'new'"}}));
+    offer(zipArchive(
+        {{"../scratch/x", "x"}, {scratchPath() + "y", "y"}, {"common/../../scratch/z", "z"}, {kScript, kNewScript}}));
     launch();
     ASSERT_TRUE(reachesGame());
     for (const char* name : {"x", "y", "z"})
@@ -262,7 +200,7 @@ TEST_F(StartUpThreaded, AnInstallerIsDownloadedAndCheckedEvenOnAFirstInstall)
 
 TEST_F(StartUpThreaded, SilenceFromTheServerIsShown)
 {
-    http.answer(kCheck, {"{}"});
+    http.answer(kCheck, "{}");
     launch();
     EXPECT_TRUE(hurryUntil([] { return window() && window()->statusText() == std::string(languageText("str6103")); }));
 }
