@@ -5,6 +5,9 @@
 #include "Engine/Scene/Sprite.h"
 #include "KX/KXAnimation.h"
 #include "UI/Scroll/KXTable.h"
+#include "UI/Controls/KXCheckBox.h"
+#include "UI/Text/KXEdit.h"
+#include "UI/Text/KXText.h"
 #include "UI/Widgets/KXActivityIndicator.h"
 #include "UI/Widgets/KXAnimationNode.h"
 #include "UI/Widgets/KXImage.h"
@@ -203,6 +206,31 @@ TEST_F(BasicWidgets, ALabelHasNoSizeOrColourWithoutText)
     label->setText("潜艇");
     EXPECT_EQ(label->getColor(), Color::white());
     EXPECT_NEAR(label->getContentSize().width, 60, 2);
+}
+
+TEST_F(BasicWidgets, EveryTextShowsItsColourInFullWhateverItsAlpha)
+{
+    ui().addChild(block({600, 600}, kBlue));
+    for (const Color color : {Color(255, 132, 0, 123), Color(255, 255, 0, 0)}) {
+        KXLabel* label = KXLabel::labelWithStringFont("田", "", 80);
+        label->setColor(color);
+        KXButton* titled = KXButton::button();
+        titled->setTitle("田", "", 80, color);
+        KXText* flow = KXText::textWithWidthFont(200, "", 80);
+        flow->addNormalText("田", color);
+        KXEdit* edit = KXEdit::editWithFont("", 80);
+        edit->setBottomColor({});
+        edit->setFontColor(color);
+        edit->setContentSize({100, 100});
+        edit->setContentText("田");
+
+        const Ref<KXNode> widgets[] = {label, titled, flow, edit, KXCheckBox::boxWithDescribe("田", "", 80, color)};
+        for (const Ref<KXNode>& widget : widgets) {
+            show(widget.get(), {200, 200});
+            EXPECT_FALSE(extentOf({color.r, color.g, color.b}).isEmpty()) << widget->getRuntimeClass()->name;
+            widget->removeFromParentAndCleanup();
+        }
+    }
 }
 
 TEST_F(BasicWidgets, AnAnimationFillsItsNodeAndReportsOnce)

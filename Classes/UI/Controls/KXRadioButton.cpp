@@ -32,8 +32,8 @@ void KXRadioButton::draw()
 {
     KXNode::draw();
     if (isSelect())
-        mark().draw({}, descriptionColor());
-    background().draw({}, descriptionColor());
+        mark().draw({}, descriptionTint());
+    background().draw({}, descriptionTint());
     drawDescription();
 }
 

@@ -44,7 +44,7 @@ void ToggleWidget::replaceDescription(const char* text, float fontSize, Color co
 {
     m_description = text;
     m_caption = Picture::fromText(text, fontSize);
-    m_color = color;
+    m_tint = textTint(color);
     setContentSizeEx();
 }
 
@@ -55,7 +55,7 @@ void ToggleWidget::setContentSizeEx()
 
 void ToggleWidget::drawDescription() const
 {
-    m_caption.draw({m_background.size().width, (getContentSize().height - m_caption.size().height) / 2}, m_color);
+    m_caption.draw({m_background.size().width, (getContentSize().height - m_caption.size().height) / 2}, m_tint);
 }
 
 void ToggleWidget::touchesBegan(TouchSet& touches)

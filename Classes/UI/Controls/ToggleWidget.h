@@ -39,14 +39,14 @@ protected:
 
     const Picture& background() const { return m_background; }
     const Picture& mark() const { return m_mark; }
-    engine::Color descriptionColor() const { return m_color; }
+    engine::Color descriptionTint() const { return m_tint; }
 
 private:
     Picture m_background;
     Picture m_mark;
     Picture m_caption;
     KXString m_description;
-    engine::Color m_color = engine::Color::white();
+    engine::Color m_tint = engine::Color::white();
     bool m_selected = false;
     bool m_pressed = false;
     engine::Point m_clipOriginAtPress;

@@ -69,7 +69,7 @@ void KXWindow::setTitle(const char* text)
 
 void KXWindow::setTitle(const char* text, const char* /*font*/, float size, const Color& color)
 {
-    showTitle(Picture::fromText(text, size), color.premultiplied());
+    showTitle(Picture::fromText(text, size), textTint(color));
 }
 
 void KXWindow::setTitleWithImage(const char* path)

@@ -3,7 +3,16 @@
 #include "Engine/Graphics/Texture.h"
 #include "KX/KXEngine.h"
 
+#include <algorithm>
+
 namespace KXEngine {
+
+/// The tint with which every widget draws a text of that colour. Stock colours carry stray alphas, such as the 123 of
+/// the notices' orange, so a low alpha alone does not fade a text: to fade one, scale all four bytes, as for an image.
+constexpr engine::Color textTint(engine::Color color)
+{
+    return {color.r, color.g, color.b, std::max({color.r, color.g, color.b, color.a})};
+}
 
 /// A rectangle of a texture, measured in points, that a widget draws itself. It is never stretched.
 /// One that could not be loaded or rendered is empty: it has no size and draws nothing.
@@ -21,7 +30,7 @@ public:
     static Picture fromFile(const char* path, const engine::Rect& rect);
     /// From a name that still has to be looked up.
     static Picture fromResource(const char* name);
-    /// White, to be tinted.
+    /// White, to be drawn with a textTint().
     static Picture fromText(const char* text, float fontSize);
 
     explicit operator bool() const { return m_texture != nullptr; }

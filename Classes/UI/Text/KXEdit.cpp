@@ -15,7 +15,8 @@ constexpr float kDefaultFontSize = 18;
 constexpr float kLargestFontSize = 255;
 constexpr float kRimWidth = 2;
 constexpr Color kCursorColor{0, 0, 255};
-constexpr float kPlaceholderOpacity = 0.3f;
+/// Three tenths of all four bytes.
+constexpr Color kPlaceholderFade{77, 77, 77, 77};
 /// What the script's insert handler returns to refuse a text.
 constexpr int kRefuse = 1;
 
@@ -155,27 +156,26 @@ void KXEdit::draw()
 
 float KXEdit::drawText() const
 {
+    const Color tint = textTint(m_fontColor);
     if (m_charCount == 0) {
-        Color faint = m_fontColor;
-        faint.a = static_cast<std::uint8_t>(faint.a * kPlaceholderOpacity);
-        drawCentred(m_placeholder, 0, faint);
+        drawCentred(m_placeholder, 0, tint * kPlaceholderFade);
         return 0;
     }
     if (m_password) {
         for (unsigned i = 0; i < m_charCount; ++i)
-            drawCentred(m_star, i * m_star.size().width, m_fontColor);
+            drawCentred(m_star, i * m_star.size().width, tint);
         return m_charCount * m_star.size().width;
     }
     // A text that is too long shows its end.
     const float width = m_textPicture.size().width;
     const float x = std::min(0.0f, getContentSize().width - width);
-    drawCentred(m_textPicture, x, m_fontColor);
+    drawCentred(m_textPicture, x, tint);
     return x + width;
 }
 
-void KXEdit::drawCentred(const Picture& picture, float x, Color color) const
+void KXEdit::drawCentred(const Picture& picture, float x, Color tint) const
 {
-    picture.draw({x, (getContentSize().height - picture.size().height) / 2}, color.premultiplied());
+    picture.draw({x, (getContentSize().height - picture.size().height) / 2}, tint);
 }
 
 } // namespace KXEngine

@@ -64,7 +64,7 @@ private:
     bool isRefused(const Typed& typed);
     /// Gives the x at which the text ends.
     float drawText() const;
-    void drawCentred(const Picture& picture, float x, engine::Color color) const;
+    void drawCentred(const Picture& picture, float x, engine::Color tint) const;
 
     std::string m_text;
     unsigned m_charCount = 0;

@@ -1,6 +1,7 @@
 #include "UI/Text/KXTextAtlas.h"
 
 #include "UI/Core/KXNode.h"
+#include "UI/Core/Picture.h"
 
 using namespace engine;
 
@@ -23,7 +24,7 @@ KXTextAtlas::KXTextAtlas(const char* text, float fontSize)
 
 void KXTextAtlas::place(const Glyph& glyph, const Rect& destination, Color color)
 {
-    m_quads.add(Quad::of(destination, glyph.rect, m_run.getTexture()->size(), color.premultiplied()));
+    m_quads.add(Quad::of(destination, glyph.rect, m_run.getTexture()->size(), textTint(color)));
 }
 
 } // namespace KXEngine

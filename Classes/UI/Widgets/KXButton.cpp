@@ -108,7 +108,7 @@ void KXButton::setSelectedImage(const char* path, const Rect& rect)
 
 void KXButton::setTitle(const char* text, const char* /*font*/, float size, const Color& color)
 {
-    replaceTitle(Picture::fromText(text, size), color.premultiplied());
+    replaceTitle(Picture::fromText(text, size), textTint(color));
 }
 
 void KXButton::setTitle(const char* path)

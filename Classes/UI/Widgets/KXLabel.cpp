@@ -47,8 +47,7 @@ void KXLabel::render()
 void KXLabel::draw()
 {
     KXNode::draw();
-    // As it stands: a low alpha, as in the orange of notices, lets the background through without dimming the text.
-    m_picture.draw({}, m_color);
+    m_picture.draw({}, textTint(m_color));
 }
 
 } // namespace KXEngine
