@@ -106,10 +106,15 @@ def twinkle(name, radius, color):
 
 
 def spinner(name):
+    """Stands above its origin, on which the client centres the text."""
+    rise = 95
+
+    def bubble(i, angle, t):
+        x, y = polar(58, angle)
+        return Pose(x, y - rise, 0, 1 - 0.7 * ((t - i / 8) % 1))
+
     def poses(t):
-        return {"wheel": Pose(turn=90 * t)} | each(
-            8, lambda i, angle: Pose(*polar(58, angle), 0, 1 - 0.7 * ((t - i / 8) % 1))
-        )
+        return {"wheel": Pose(0, -rise, 90 * t)} | each(8, partial(bubble, t=t))
 
     return [Part("wheel", scaled(props.wheel, 1.4)), *swarm(partial(props.bubble, radius=10), 8)], [
         Movement(f"{name}_01", 1, poses)
