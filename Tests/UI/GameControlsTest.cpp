@@ -268,6 +268,12 @@ TEST_F(GameButtons, ASkillRepeatsOnlyWhileTheFingerRests)
     touch(TouchPhase::Began, {140, 140});
     stepSeconds(2);
     EXPECT_EQ(takeCalls(), "once()");
+
+    // The release is lost while it cools down.
+    touch(TouchPhase::Ended, {140, 140});
+    play("skill:setTouchEnabled(true)");
+    tap({140, 140});
+    EXPECT_EQ(takeCalls(), "once()");
 }
 
 using Panels = GameWidgetTest;

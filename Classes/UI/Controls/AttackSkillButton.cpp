@@ -58,7 +58,7 @@ void AttackSkillButton::touchesCancelled(TouchSet& touches)
 void AttackSkillButton::setTouchEnabled(bool enabled)
 {
     if (!enabled)
-        stopRepeating(); // the release will never arrive
+        stopRepeating();
     KXButton::setTouchEnabled(enabled);
 }
 

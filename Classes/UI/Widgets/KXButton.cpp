@@ -260,6 +260,13 @@ void KXButton::touchesCancelled(TouchSet&)
     endPress();
 }
 
+void KXButton::setTouchEnabled(bool enabled)
+{
+    if (!enabled)
+        endPress();
+    KXNode::setTouchEnabled(enabled);
+}
+
 void KXButton::onExit()
 {
     endPress();

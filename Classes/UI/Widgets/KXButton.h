@@ -67,6 +67,8 @@ public:
     void luaSetSelectorOnClicked(int handler) { m_luaOnClick.reset(handler); }
 
     void draw() override;
+    /// Off ends a press, whose release would never arrive.
+    void setTouchEnabled(bool enabled) override;
     void onExit() override;
     void touchesBegan(engine::TouchSet& touches) override;
     void touchesMoved(engine::TouchSet& touches) override;
