@@ -21,8 +21,6 @@ namespace {
 
 constexpr float kLiftSeconds = 0.3f;
 
-enum MarkupButtonTag : int { kOwnTitles = 0, kTitleDetails = 1 };
-
 } // namespace
 
 void ScriptEventListener::onButtonClicked(KXButton* button)
@@ -65,25 +63,42 @@ void ScriptEventListener::runCommands(KXNode* owner, KXNode* reported)
 
 void ScriptEventListener::onEditBeginInput(KXEdit* edit)
 {
-    liftScene(*edit, true);
+    const std::optional<EditContent> content = edit->scriptRecord<EditContent>();
+    if (!content || !content->listened || !director().runningScene())
+        return;
+    m_liftingEdit = edit;
+    m_liftedScene = director().runningScene();
+    moveScene(content->lift);
+    schedule(&ScriptEventListener::watchLiftingEdit);
 }
 
 void ScriptEventListener::onEditEndInput(KXEdit* edit)
 {
-    liftScene(*edit, false);
+    if (edit == m_liftingEdit.get())
+        lowerScene();
 }
 
-void ScriptEventListener::liftScene(const KXEdit& edit, bool up)
+/// An edit whose window closes under the keyboard reports no end.
+void ScriptEventListener::watchLiftingEdit()
 {
-    const std::optional<EditContent> content = edit.scriptRecord<EditContent>();
-    Scene* scene = director().runningScene();
-    if (!content || !content->listened || !scene)
-        return;
+    if (!m_liftingEdit->isRunning())
+        lowerScene();
+}
+
+void ScriptEventListener::lowerScene()
+{
+    unschedule(&ScriptEventListener::watchLiftingEdit);
+    moveScene(0);
+    m_liftedScene.reset();
+    m_liftingEdit.reset();
+}
+
+void ScriptEventListener::moveScene(int designHeight)
+{
     // Moves add up, so one that is still under way would leave the scene out of place.
-    if (m_lift)
-        scene->stopAction(m_lift);
-    m_lift = act::moveTo(kLiftSeconds, setPoint({0, up ? content->lift : 0}));
-    scene->runAction(m_lift);
+    m_liftedScene->stopAction(m_move);
+    m_move = act::moveTo(kLiftSeconds, setPoint({0, designHeight}));
+    m_liftedScene->runAction(m_move);
 }
 
 void ScriptEventListener::onParserBtnClick(KXButton* button)

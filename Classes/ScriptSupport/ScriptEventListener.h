@@ -2,6 +2,7 @@
 
 #include "Engine/Actions/Action.h"
 #include "Engine/Core/Singleton.h"
+#include "Engine/Scene/Scene.h"
 #include "UI/Controls/KXCheckBox.h"
 #include "UI/Core/Delegates.h"
 
@@ -14,6 +15,9 @@ class ScriptEventListener : public engine::Object,
                             public KXRadioGroupDelegate,
                             public KXListBoxDelegate {
 public:
+    /// The tags of the image buttons in a row of markup.
+    enum MarkupButton : int { kOwnTitles = 0, kTitleDetails = 1 };
+
     void onButtonClicked(KXButton* button);
     void onCheckBoxClicked(KXCheckBox* box);
     void onListBoxItemSelected(KXListBox* list, KXNode* item, unsigned index) override;
@@ -23,15 +27,20 @@ public:
     void onEditBeginInput(KXEdit* edit) override;
     void onEditEndInput(KXEdit* edit) override;
 
-    /// For the buttons in a row of markup: tag 0 opens the player's titles, and tag 1 asks for the title whose id is
-    /// the button's script content.
+    /// kOwnTitles opens the player's titles, and kTitleDetails asks for the title whose id is the button's script
+    /// content.
     void onParserBtnClick(KXButton* button);
 
 private:
     void runCommands(KXNode* owner, KXNode* reported);
-    void liftScene(const KXEdit& edit, bool up);
+    void moveScene(int designHeight);
+    void lowerScene();
+    void watchLiftingEdit();
 
     /// The widgets whose commands are running.
     std::vector<KXNode*> m_running;
-    engine::Ref<engine::Action> m_lift;
+    /// The edit for which the scene is up.
+    engine::Ref<KXNode> m_liftingEdit;
+    engine::Ref<engine::Scene> m_liftedScene;
+    engine::Ref<engine::Action> m_move;
 };

@@ -311,6 +311,13 @@ TEST_F(ServerUiThreaded, AListenedEditLiftsTheSceneWhileItHasTheKeyboard)
     type("\n");
     stepSeconds(0.4);
     EXPECT_EQ(director().runningScene()->getPosition(), Point(0, 0));
+
+    tap(find({kWindow, 4}));
+    stepSeconds(0.4);
+    tap(find({kWindow, KXWindow::kCloseButtonTag}));
+    stepSeconds(0.6);
+    EXPECT_FALSE(find({kWindow}));
+    EXPECT_EQ(director().runningScene()->getPosition(), Point(0, 0));
 }
 
 } // namespace

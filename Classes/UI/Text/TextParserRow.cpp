@@ -19,8 +19,8 @@ constexpr Size kEmptyRow{10, 14};
 constexpr float kTitleListLeft = 100;
 constexpr float kTitleInfoRoom = 3;
 
-/// The second number of an icon code, which becomes the button's tag.
-enum TitleButton : int { kTitleList = 0, kTitleInfo = 1 };
+/// Chosen by the second number of an icon code.
+using TitleButton = ScriptEventListener::MarkupButton;
 
 /// Appends scanned items to a panel, left to right.
 class RowWriter {
@@ -49,9 +49,9 @@ public:
     {
         if (item.numbers.size() < 2)
             return;
-        if (item.numbers[1] == kTitleList)
+        if (item.numbers[1] == TitleButton::kOwnTitles)
             addTitleListButton();
-        else if (item.numbers[1] == kTitleInfo)
+        else if (item.numbers[1] == TitleButton::kTitleDetails)
             addTitleInfoButton(item.numbers[0]);
     }
 
@@ -79,7 +79,7 @@ private:
 
     void addTitleListButton()
     {
-        if (KXButton* button = makeTitleButton("img/img8031.png", kTitleList)) {
+        if (KXButton* button = makeTitleButton("img/img8031.png", TitleButton::kOwnTitles)) {
             const float x = std::max(widthOf(m_row), kTitleListLeft * uiScale().x);
             append(*button, {x, m_pen.y - uiScale().y}, widthOf(*button));
         }
@@ -87,7 +87,7 @@ private:
 
     void addTitleInfoButton(std::int32_t titleId)
     {
-        if (KXButton* button = makeTitleButton("img/img8039.png", kTitleInfo)) {
+        if (KXButton* button = makeTitleButton("img/img8039.png", TitleButton::kTitleDetails)) {
             button->setScriptRecord(titleId);
             const float room = kTitleInfoRoom * uiScale().x;
             append(*button, {widthOf(m_row) + room, m_pen.y}, room);
