@@ -31,6 +31,8 @@ constexpr float kZoneWidth = 0.4f;
 constexpr float kDragGain = 1.5f;
 constexpr float kPullBackStep = 5;
 
+/// From where the first handle waits.
+constexpr Point kHintOffset{-20, -30};
 constexpr float kHintRise = 150;
 constexpr float kHintSeconds = 1.6f;
 
@@ -120,7 +122,7 @@ int DrawBzNode::sampleOfHandle(int index) const
 
 Point DrawBzNode::hintStart() const
 {
-    return {getContentSize().width * kHandleStarts.front() - 20, getContentSize().height / 2 - 30};
+    return Point(getContentSize().width * kHandleStarts.front(), getContentSize().height / 2) + kHintOffset;
 }
 
 void DrawBzNode::showMoveBzimgCall(bool show)

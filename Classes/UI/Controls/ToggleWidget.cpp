@@ -1,6 +1,7 @@
 #include "UI/Controls/ToggleWidget.h"
 
-#include <cmath>
+#include "UI/Scroll/ScrollRules.h"
+
 
 using namespace engine;
 
@@ -67,8 +68,7 @@ void ToggleWidget::touchesBegan(TouchSet& touches)
 
 void ToggleWidget::touchesMoved(TouchSet&)
 {
-    const Point shift = getClipRect().origin - m_clipOriginAtPress;
-    if (std::abs(shift.x) > kScrollTolerance || std::abs(shift.y) > kScrollTolerance)
+    if (scrolling::exceeds(getClipRect().origin - m_clipOriginAtPress, kScrollTolerance))
         m_pressed = false;
 }
 

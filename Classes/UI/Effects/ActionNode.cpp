@@ -11,27 +11,27 @@ ActionNode* ActionNode::newActionNode()
 
 void ActionNode::moveTo(const Point& position, float seconds, bool notify)
 {
-    run(act::moveTo(seconds, position), notify, m_onMoveEnd);
+    run(act::moveTo(seconds, position), notify, &ActionNode::onMoveEnd);
 }
 
 void ActionNode::moveAndSpawnTo(const Point& position, float seconds, bool notify)
 {
-    run(act::spawn({act::moveTo(seconds, position), act::rotateBy(seconds, 360)}), notify, m_onMoveEnd);
+    run(act::spawn({act::moveTo(seconds, position), act::rotateBy(seconds, 360)}), notify, &ActionNode::onMoveEnd);
 }
 
 void ActionNode::scale(float factorX, float factorY, float seconds, bool notify)
 {
-    run(act::scaleBy(seconds, factorX, factorY), notify, m_onScaleEnd);
+    run(act::scaleBy(seconds, factorX, factorY), notify, &ActionNode::onScaleEnd);
 }
 
 void ActionNode::actionOneTwos(IntervalAction* first, IntervalAction* second, bool notify)
 {
-    run(act::spawn({first, second}), notify, m_onOneTwosEnd);
+    run(act::spawn({first, second}), notify, &ActionNode::onOneTwosEnd);
 }
 
 void ActionNode::setActions(IntervalAction* action, bool notify)
 {
-    run(action, notify, m_onActionsEnd);
+    run(action, notify, &ActionNode::onActionsEnd);
 }
 
 IntervalAction* ActionNode::Bezier(float seconds, const Point& end, const Point& control1, const Point& control2) const
@@ -39,9 +39,9 @@ IntervalAction* ActionNode::Bezier(float seconds, const Point& end, const Point&
     return act::bezierTo(seconds, control1, control2, end);
 }
 
-void ActionNode::run(IntervalAction* action, bool notify, const LuaHandler& onEnd)
+void ActionNode::run(IntervalAction* action, bool notify, void (ActionNode::*onEnd)())
 {
-    runAction(act::sequence({action, notify ? act::call([this, &onEnd] { finish(onEnd); }) : nullptr}));
+    runAction(act::sequence({action, notify ? act::call([this, onEnd] { (this->*onEnd)(); }) : nullptr}));
 }
 
 void ActionNode::finish(const LuaHandler& onEnd)

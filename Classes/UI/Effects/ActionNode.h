@@ -28,7 +28,11 @@ public:
     void luaSetSelectorOnActionsEnd(int handler) { m_onActionsEnd.reset(handler); }
 
 private:
-    void run(engine::IntervalAction* action, bool notify, const engine::LuaHandler& onEnd);
+    void run(engine::IntervalAction* action, bool notify, void (ActionNode::*onEnd)());
+    void onMoveEnd() { finish(m_onMoveEnd); }
+    void onScaleEnd() { finish(m_onScaleEnd); }
+    void onOneTwosEnd() { finish(m_onOneTwosEnd); }
+    void onActionsEnd() { finish(m_onActionsEnd); }
     void finish(const engine::LuaHandler& onEnd);
 
     bool m_autoRemove = false;

@@ -1,7 +1,8 @@
 #include "UI/Scroll/KXListBox.h"
 
+#include "UI/Scroll/ScrollRules.h"
+
 #include <algorithm>
-#include <cmath>
 
 using namespace engine;
 
@@ -161,8 +162,7 @@ void KXListBox::touchesMoved(TouchSet& touches)
     KXScrollBox::touchesMoved(touches);
     if (!isDragging())
         return;
-    const Point moved = container().getPosition() - m_containerAtTouch;
-    if (std::abs(moved.x) > kTapSlack || std::abs(moved.y) > kTapSlack)
+    if (scrolling::exceeds(container().getPosition() - m_containerAtTouch, kTapSlack))
         m_mayBeTap = false;
 
     const float pastEnd = container().getPositionY() + getHeight() - getContentSize().height;

@@ -199,7 +199,7 @@ void KXScrollBox::deaccelerateScrolling()
     if (inRange && !m_dragging) {
         setOffset(m_offset + m_velocity, false);
         m_velocity = m_velocity * kSpeedKept;
-        if (std::abs(m_velocity.x) > kRestingSpeed || std::abs(m_velocity.y) > kRestingSpeed)
+        if (scrolling::exceeds(m_velocity, kRestingSpeed))
             return;
     }
     unschedule(&KXScrollBox::deaccelerateScrolling);

@@ -5,6 +5,11 @@
 
 namespace scrolling {
 
+bool exceeds(engine::Point move, float limit)
+{
+    return std::abs(move.x) > limit || std::abs(move.y) > limit;
+}
+
 int wholePart(float value)
 {
     constexpr float kLimit = 1e9f;

@@ -1,7 +1,12 @@
 #pragma once
 
-/// The arithmetic of scrolling, along one axis.
+#include "Engine/Core/Geometry.h"
+
+/// The arithmetic of scrolling. Plain numbers are measured along one axis.
 namespace scrolling {
+
+/// Whether a move is longer than the limit on either axis.
+bool exceeds(engine::Point move, float limit);
 
 /// Truncates, and saturates where an int cannot hold the value.
 int wholePart(float value);

@@ -1,8 +1,8 @@
 #include "UI/Text/InputWidget.h"
 
 #include "Engine/Scene/Director.h"
+#include "UI/Scroll/ScrollRules.h"
 
-#include <cmath>
 
 using namespace engine;
 
@@ -87,8 +87,7 @@ void InputWidget::touchesBegan(TouchSet& touches)
 
 void InputWidget::touchesMoved(TouchSet&)
 {
-    const Point moved = getClipRect().origin - m_clipOriginAtTouch;
-    if (std::abs(moved.x) > kTapSlack || std::abs(moved.y) > kTapSlack)
+    if (scrolling::exceeds(getClipRect().origin - m_clipOriginAtTouch, kTapSlack))
         m_tapping = false;
 }
 

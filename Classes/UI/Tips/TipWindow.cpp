@@ -14,10 +14,29 @@ using namespace engine;
 
 namespace {
 
+// In design units.
 constexpr int kDesignWidth = 130;
 constexpr int kLineHeight = 10;
-constexpr int kBytesPerLine = 24;
+constexpr float kContentLeft = 10;
+/// What the window's height adds to that of its content and buttons.
+constexpr float kHeadroom = 30;
+constexpr Point kFrameOffset{5, 2};
+constexpr Size kFrameGrowth{5, 4};
+constexpr Point kPairedButtonMargin{9, 5};
+constexpr float kSingleButtonBottom = 3;
+constexpr float kSingleButtonRoom = 5;
+constexpr float kTitleRoom = 3;
+constexpr float kTitleGap = 20;
+/// How far the title's centre lies left of the window's.
+constexpr float kCentredTitleShift = 1;
+constexpr float kTitleShift = 20;
+
+// In points.
+constexpr float kContentWidthLoss = 20;
+constexpr int kContentHeightSlack = 10;
 constexpr float kMaxContentHeight = 220;
+
+constexpr int kBytesPerLine = 24;
 constexpr int kContentZ = 520;
 constexpr int kContentFontSize = 10;
 constexpr int kTitleFontSize = 13;
@@ -80,13 +99,13 @@ void TipWindow::setContent(const char* text)
     removeChild(m_contentFrame);
 
     const float width = getContentSize().width;
-    m_contentBox = KXTextBox::boxWithWidthHeightFont(static_cast<unsigned>(std::max(width - 20, 0.0f)),
-                                                     m_contentHeight + 10, kGameFont, gFontSizeMake(kContentFontSize));
+    m_contentBox = KXTextBox::boxWithWidthHeightFont(static_cast<unsigned>(std::max(width - kContentWidthLoss, 0.0f)),
+                                                     m_contentHeight + kContentHeightSlack, kGameFont, gFontSizeMake(kContentFontSize));
     m_contentBox->setParserDelegate(TextParser::getSingleton());
     m_contentBox->setScrollHorizontal(false);
-    m_contentBox->setPosition({10 * scale.x, m_buttonSpacing});
+    m_contentBox->setPosition({kContentLeft * scale.x, m_buttonSpacing});
     m_contentBox->addText(content.markup.getData());
-    setContentSize({width + 10 * scale.x, m_contentBox->getContentSize().height + 30 * scale.y});
+    setContentSize({width + kContentLeft * scale.x, m_contentBox->getContentSize().height + kHeadroom * scale.y});
 
     addContentFrame();
     addChild(m_contentBox, kContentZ);
@@ -94,11 +113,11 @@ void TipWindow::setContent(const char* text)
 
 void TipWindow::addContentFrame()
 {
-    const Point scale = uiScale();
+    const Size growth = setRealSize(kFrameGrowth);
     const Size box = m_contentBox->getContentSize();
     m_contentFrame = KXDragNode::node();
-    m_contentFrame->setPosition(m_contentBox->getPosition() - setPoint({5, 2}));
-    m_contentFrame->setContentSize({box.width + 5 * scale.x, box.height + 4 * scale.y});
+    m_contentFrame->setPosition(m_contentBox->getPosition() - setPoint(kFrameOffset));
+    m_contentFrame->setContentSize({box.width + growth.width, box.height + growth.height});
 
     const KXString* image = resolveResource("common/UIResource_HD/kernal/2589.pn");
     const KXString* slices = resolveResource("common/UIResource_HD/kernal/2589.ini");
@@ -116,7 +135,7 @@ void TipWindow::setBtnList(const std::vector<KXString>& labels, int count)
     count = std::min(count, kMaxButtons);
     const int rows = (count + 1) / 2;
     const Size button = setRealSize(kPairedButtonSize);
-    const Point margin = setPoint({9, 5});
+    const Point margin = setPoint(kPairedButtonMargin);
     const float middle = getContentSize().width / 2;
 
     for (int i = 0; i < count; ++i) {
@@ -148,8 +167,8 @@ void TipWindow::setSingleButton(const char* label)
 {
     KXButton* button = addButton(label, 0, kSingleButtonSize);
     button->setAnchorPoint({0.5f, 0});
-    button->setPosition({getContentSize().width / 2, 3 * uiScale().y});
-    makeRoomForButtons(button->getContentSize().height + 5 * uiScale().y);
+    button->setPosition({getContentSize().width / 2, kSingleButtonBottom * uiScale().y});
+    makeRoomForButtons(button->getContentSize().height + kSingleButtonRoom * uiScale().y);
 }
 
 KXButton* TipWindow::addButton(const char* label, int index, Size designSize)
@@ -165,11 +184,11 @@ KXButton* TipWindow::addButton(const char* label, int index, Size designSize)
 void TipWindow::makeRoomForButtons(float height)
 {
     m_buttonSpacing = static_cast<int>(height);
-    setContentSize({getContentSize().width, m_buttonSpacing + m_contentHeight + 30 * uiScale().y});
+    setContentSize({getContentSize().width, m_buttonSpacing + m_contentHeight + kHeadroom * uiScale().y});
     if (!m_contentBox)
         return;
-    m_contentBox->setPosition({10 * uiScale().x, m_buttonSpacing});
-    m_contentFrame->setPosition(m_contentBox->getPosition() - Point(5, 2));
+    m_contentBox->setPosition({kContentLeft * uiScale().x, m_buttonSpacing});
+    m_contentFrame->setPosition(m_contentBox->getPosition() - kFrameOffset); // not scaled here
 }
 
 void TipWindow::setTitle(const char* text, bool centred)
@@ -180,13 +199,13 @@ void TipWindow::setTitle(const char* text, bool centred)
     const Point scale = uiScale();
     const Size size = getContentSize();
     const float titleHeight = title->getContentSize().height;
-    setContentSize({size.width, size.height + titleHeight + 3 * scale.y});
+    setContentSize({size.width, size.height + titleHeight + kTitleRoom * scale.y});
 
     title->setAnchorPoint({0.5f, 0.5f});
     if (m_contentBox) {
         const float contentTop = m_contentBox->getPositionY() + m_contentBox->viewportSize().height;
         title->setPosition(
-            {size.width / 2 - (centred ? 1 : 20) * scale.x, contentTop + 20 * scale.y + titleHeight / 2});
+            {size.width / 2 - (centred ? kCentredTitleShift : kTitleShift) * scale.x, contentTop + kTitleGap * scale.y + titleHeight / 2});
     }
     addChild(title);
 }

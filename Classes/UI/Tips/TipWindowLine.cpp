@@ -27,6 +27,9 @@ constexpr float kLifeSeconds = 6;
 constexpr int kFontSize = 12;
 constexpr int kTextZ = 520;
 constexpr float kButtonSpread = 30;
+constexpr float kButtonY = -20;
+constexpr float kEdgeOvershoot = 30;
+constexpr float kEdgeOverlap = 5;
 constexpr float kTextAboveButtons = 18;
 constexpr int kMarkupWidthPerByte = 12;
 constexpr int kMaxMarkupWidth = 700;
@@ -106,8 +109,8 @@ bool TipWindow::addLineImages()
 
     // Each edge comes from its side of the screen, overshoots, and settles on the rim of the centre image.
     const Point start(0, director().winSize().height / 2);
-    const Point turn(0, getContentSize().height / 2 - 30 * uiScale().y);
-    const Point rest(0, centre->getContentSize().height / 2 - 5 * uiScale().y);
+    const Point turn(0, getContentSize().height / 2 - kEdgeOvershoot * uiScale().y);
+    const Point rest(0, centre->getContentSize().height / 2 - kEdgeOverlap * uiScale().y);
     const auto slideIn = [&](KXImage* edge, LineTag tag, float side, FiniteTimeAction* afterwards) {
         edge->setPosition(middle + start * side);
         addChild(edge, 0, tag);
@@ -132,7 +135,7 @@ void TipWindow::addLineButton(LineTag tag, const char* titleKey, float designOff
 {
     KXButton* button = KXButton::button();
     button->setAnchorPoint({0.5f, 0});
-    button->setPosition(Point(getContentSize().width / 2, 0) + setPoint({designOffset, -20}));
+    button->setPosition(Point(getContentSize().width / 2, 0) + setPoint({designOffset, kButtonY}));
     button->setTitle(languageText(titleKey), kGameFont, gFontSizeMake(kFontSize));
     button->setSelectorOnButtonClicked(this, &TipWindow::onClickedlineBtn);
     button->setTouchForce(true);

@@ -3,9 +3,9 @@
 #include "App/Support/Resources.h"
 #include "Engine/Shell/Sound.h"
 #include "KX/KXDraw.h"
+#include "UI/Scroll/ScrollRules.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace engine;
 
@@ -217,8 +217,7 @@ void KXButton::applyTouchForce(TouchSet& touches) const
 
 bool KXButton::hasSlippedAway(const Touch& touch) const
 {
-    const Point drift = worldOrigin() - m_pressOrigin;
-    return !containsTouch(touch) || std::abs(drift.x) > kMaxDrift || std::abs(drift.y) > kMaxDrift;
+    return !containsTouch(touch) || scrolling::exceeds(worldOrigin() - m_pressOrigin, kMaxDrift);
 }
 
 void KXButton::touchesBegan(TouchSet& touches)

@@ -14,6 +14,16 @@ namespace {
 constexpr int kFontSize = 15;
 constexpr unsigned kMaxCharacters = 1024;
 
+// In design units.
+constexpr Point kFramePosition{10, 80};
+constexpr float kFrameHeight = 30;
+constexpr Point kFieldPosition{14, 82};
+constexpr float kFieldMargins = 30;
+constexpr float kFieldHeight = 28;
+constexpr Size kButtonSize{60, 26};
+constexpr float kButtonY = 25;
+constexpr float kPromptBelowTop = 20;
+
 } // namespace
 
 EditWindow::EditWindow() = default;
@@ -41,15 +51,15 @@ void EditWindow::addField()
     const float width = getContentSize().width;
 
     KXDragNode* frame = KXDragNode::node();
-    frame->setContentSize({width - 20 * uiScale().x, 30 * uiScale().y});
-    setNodePostion(frame, {10, 80});
+    frame->setContentSize({width - 2 * kFramePosition.x * uiScale().x, kFrameHeight * uiScale().y});
+    setNodePostion(frame, kFramePosition);
     frame->setFrameType(EnumFrameTypeRound);
     frame->setFrameVisibled(true);
     addChild(frame);
 
     m_field = KXEdit::edit();
-    setNodeContentSize(m_field, {width - 30, 28});
-    setNodePostion(m_field, {14, 82});
+    setNodeContentSize(m_field, {width - kFieldMargins, kFieldHeight});
+    setNodePostion(m_field, kFieldPosition);
     m_field->setPlaceHolder(languageText("str0289"));
     m_field->setMaxCharCount(kMaxCharacters);
     m_field->setMinCharCount(0);
@@ -62,9 +72,9 @@ void EditWindow::addOkButton()
 {
     KXButton* button = KXButton::button(EnumBtnType9Atlas);
     button->setTitle(languageText("str0287"), kGameFont, gFontSizeMake(kFontSize));
-    setNodeContentSize(button, {60, 26});
+    setNodeContentSize(button, kButtonSize);
     button->setAnchorPoint({0.5f, 0.5f});
-    setNodePostion(button, {getNodeContentSize(this).width / 2, 25});
+    setNodePostion(button, {getNodeContentSize(this).width / 2, kButtonY});
     button->setSelectorOnButtonClicked(this, &EditWindow::onClickOk);
     addChild(button);
 }
@@ -74,7 +84,7 @@ void EditWindow::addPrompt()
     const Size size = getNodeContentSize(this);
     KXLabel* prompt = KXLabel::labelWithStringFont(languageText("str0251"), kGameFont, gFontSizeMake(kFontSize));
     prompt->setAnchorPoint({0.5f, 1});
-    setNodePostion(prompt, {size.width / 2, size.height - 20});
+    setNodePostion(prompt, {size.width / 2, size.height - kPromptBelowTop});
     addChild(prompt);
 }
 

@@ -19,6 +19,13 @@ constexpr Size kWindowSize{300, 130};
 constexpr Size kButtonSize{48, 26};
 constexpr Size kPlainTextSize{240, 65};
 constexpr Size kTextBesideIconSize{220, 32.5f};
+constexpr float kPlainTextX = 30;
+constexpr float kTextBesideIconX = 55;
+constexpr float kIconX = 25;
+constexpr float kSingleButtonY = 15;
+constexpr float kPairedButtonY = 10;
+/// From the lower right corner.
+constexpr Point kCountdownOffset{-8, 15};
 constexpr Color kButtonColor{255, 252, 0};
 constexpr Color kCountdownColor{255, 132, 0, 123};
 constexpr int kButtonZ = 100;
@@ -101,19 +108,19 @@ void MessageWindow::ajustWindow()
     const float width = getContentSize().width;
     switch (m_type) {
     case kOneButton:
-        showCentredAt(*m_okButton, width / 2, 15);
+        showCentredAt(*m_okButton, width / 2, kSingleButtonY);
         m_cancelButton->setVisible(false);
         break;
     case kTwoButtons:
-        showCentredAt(*m_okButton, width / 3, 10);
-        showCentredAt(*m_cancelButton, width * 2 / 3, 10);
+        showCentredAt(*m_okButton, width / 3, kPairedButtonY);
+        showCentredAt(*m_cancelButton, width * 2 / 3, kPairedButtonY);
         break;
     case kTimed:
         m_okButton->setVisible(false);
         m_cancelButton->setVisible(false);
         m_countdown->setVisible(true);
         m_countdown->setAnchorPoint({1, 0});
-        m_countdown->setPosition(Point(width, 0) + setPoint({-8, 15}));
+        m_countdown->setPosition(Point(width, 0) + setPoint(kCountdownOffset));
         setAutoClose(kTimedSeconds);
         break;
     }
@@ -131,7 +138,7 @@ void MessageWindow::setImgType(int type)
     m_icon->setVisible(hasIcon);
     if (hasIcon) {
         m_icon->setImage(resourcePath(kIcons[type]).c_str());
-        setNodePostion(m_icon, {25, (getContentSize().height - getNodeContentSize(m_icon).height) / 2});
+        setNodePostion(m_icon, {kIconX, (getContentSize().height - getNodeContentSize(m_icon).height) / 2});
     }
 }
 
@@ -142,7 +149,7 @@ void MessageWindow::setContent(const char* text)
     if (box)
         box->setText(text);
     else
-        box = plain ? addTextBox(text, 30, kPlainTextSize) : addTextBox(text, 55, kTextBesideIconSize);
+        box = plain ? addTextBox(text, kPlainTextX, kPlainTextSize) : addTextBox(text, kTextBesideIconX, kTextBesideIconSize);
 }
 
 KXTextBox* MessageWindow::addTextBox(const char* text, float designX, Size designSize)

@@ -18,6 +18,7 @@ constexpr int kListZ = 520;
 constexpr int kItemWidth = 60;
 constexpr int kItemHeight = 21;
 constexpr int kListMargin = 30;
+constexpr Point kPanelPosition{0, -10};
 constexpr int kFontSize = 12;
 constexpr float kItemStretch = 1.2f;
 constexpr Color kTextColor{255, 132, 0, 123};
@@ -47,7 +48,7 @@ bool menuList::init()
     m_panel = KXDragNode::node();
     m_panel->setFrameType(EnumFrameTypeLine);
     m_panel->setFrameVisibled(true);
-    setNodePostion(m_panel, {0, -10});
+    setNodePostion(m_panel, kPanelPosition);
     m_panel->setContentSize(getContentSize());
     addChild(m_panel, 0, kPanelTag);
     return true;
