@@ -1,6 +1,8 @@
 #include "GameWidgetTest.h"
 
-#include "KX/KXDataTransThread.h"
+#include "Armature/Role/KXRole.h"
+#include "Armature/Role/KXRoleNode.h"
+#include "KX/KXPath.h"
 #include "Layout/LayoutWriter.h"
 #include "Net/CommandId.h"
 #include "ScriptSupport/FileTransport.h"
@@ -8,7 +10,7 @@
 #include "ScriptSupport/ScriptRequest.h"
 #include "ScriptSupport/UICreater.h"
 #include "ScriptSupport/UIEditorParser.h"
-#include "Support/LoopbackSocket.h"
+#include "Support/ChannelPeer.h"
 #include "Support/ZipArchive.h"
 #include "UI/Controls/KXCheckBox.h"
 #include "UI/Controls/KXRadioGroup.h"
@@ -19,8 +21,11 @@
 #include "UI/Scroll/KXTableBox.h"
 #include "UI/Text/KXEdit.h"
 #include "UI/Text/KXTextBox.h"
+#include "UI/Widgets/KXAnimationNode.h"
 #include "UI/Widgets/KXImage.h"
 #include "UI/Widgets/KXLabel.h"
+
+#include <filesystem>
 
 using namespace engine;
 using namespace testing;
@@ -166,19 +171,6 @@ struct ServerUiThreaded : Layouts {
     {
         ScriptRequest::getSingleton();
         FileTransport::getSingleton();
-        KXDataTransThread* channel = KXDataTransThread::getSingleton();
-        channel->setParams(loopbackAddress(), server.port());
-        channel->run();
-        EXPECT_TRUE(await([&] { return server.accept(); }));
-    }
-
-    ~ServerUiThreaded() override { KXDataTransThread::getSingleton()->stop(); }
-
-    template <class... Fields> static std::string frame(std::uint16_t command, const Fields&... fields)
-    {
-        KXDataTransStream message(command);
-        (message << ... << fields);
-        return message.toFrame();
     }
 
     static std::string event(int scriptId, const char* path, std::vector<int> numbers, std::vector<KXString> texts = {})
@@ -195,14 +187,20 @@ struct ServerUiThreaded : Layouts {
     void sendPackage(const std::string& elements)
     {
         const KXString archive = zipArchive({{"7.ui", compiled(elements)}});
-        server.send(frame(CommandId::UiPackage, std::uint8_t{45}, kPackage, std::uint16_t{0}, archive));
+        server.send(ChannelPeer::frame(CommandId::UiPackage, std::uint8_t{45}, kPackage, std::uint16_t{0}, archive));
     }
 
-    void expectReceived(const std::string& expected)
+    /// Animation 2 of list 5 in that folder: one square frame.
+    void writeAnimation(const std::string& folder, int side)
     {
-        std::string received;
-        EXPECT_TRUE(await([&] { return (received += server.take()).size() >= expected.size(); }));
-        EXPECT_EQ(received, expected);
+        const std::string length = "<integer>" + std::to_string(side) + "</integer>";
+        const std::string animation = "<key>frameWidth</key>" + length + "<key>frameHeight</key>" + length +
+                                      "<key>frameCount</key><integer>1</integer>";
+        writeImage("common/ani/" + folder + "/5.pn", Image(side, side, Color::white()));
+        writeFile("common/ani/" + folder + "/5.plist",
+                  R"(<?xml version="1.0"?><plist version="1.0"><dict><key>image</key><string>5.pn</string>)"
+                  "<key>animations</key><dict><key>2</key><dict>" +
+                      animation + "</dict></dict></dict></plist>");
     }
 
     void openWindow()
@@ -217,18 +215,18 @@ struct ServerUiThreaded : Layouts {
         ScriptDataParser::getSingleton()->processMethod(widget, ScriptWidgetType::SendInfo, 101, commands);
     }
 
-    LoopbackSocket server;
+    ChannelPeer server{*this};
 };
 
 TEST_F(ServerUiThreaded, TheServerOpensAWindowAndHearsItsButton)
 {
     writeFile("common/UIResource_HD/version.dat", "12\n");
-    server.send(frame(CommandId::ClientUi, std::uint16_t{10}, kPackage));
-    expectReceived(frame(CommandId::ClientUi, std::uint16_t{13}, kPackage, 12, 0));
+    server.send(ChannelPeer::frame(CommandId::ClientUi, std::uint16_t{10}, kPackage));
+    EXPECT_EQ(server.next(), ChannelPeer::frame(CommandId::ClientUi, std::uint16_t{13}, kPackage, 12, 0));
 
     sendPackage(kEveryElement);
-    server.send(frame(CommandId::ClientUi, std::uint16_t{13}));
-    server.send(frame(CommandId::ClientUi, std::uint16_t{14}, std::uint8_t{2}, "50-3", std::uint8_t{2},
+    server.send(ChannelPeer::frame(CommandId::ClientUi, std::uint16_t{13}));
+    server.send(ChannelPeer::frame(CommandId::ClientUi, std::uint16_t{14}, std::uint8_t{2}, "50-3", std::uint8_t{2},
                       std::uint8_t{101}, "x,50-4,3,50,|x,50-5,17,50,|x,50,0,104,#ok#-$9$-xyz-#", "50", std::uint8_t{0},
                       std::uint8_t{103}));
     ASSERT_TRUE(await([] { return find({kWindow, 3}) && !find({kWindow, 3})->getScriptContent().empty(); }));
@@ -237,7 +235,7 @@ TEST_F(ServerUiThreaded, TheServerOpensAWindowAndHearsItsButton)
 
     tap(find({kWindow, 14})->convertToWorldSpace({5, 45})); // no commands, so no event
     tap(find({kWindow, 3}));
-    expectReceived(event(kPackage, "50-3", {1, 9}, {"abc", "ok"}));
+    EXPECT_EQ(server.next(), event(kPackage, "50-3", {1, 9}, {"abc", "ok"}));
 }
 
 TEST_F(ServerUiThreaded, EachPackageReplacesTheOneBefore)
@@ -248,13 +246,21 @@ TEST_F(ServerUiThreaded, EachPackageReplacesTheOneBefore)
     }
 }
 
+TEST_F(ServerUiThreaded, APackageThatCannotBeSavedOpensNothing)
+{
+    std::filesystem::create_directories(KXPath::getSingleton()->getDownloadPath().str() + "ui/7.zip/in-the-way");
+    sendPackage(kEveryElement);
+    ASSERT_TRUE(await([&] { return loggedText().find("file trans error!") != std::string::npos; }));
+    EXPECT_FALSE(find({kWindow}));
+}
+
 TEST_F(ServerUiThreaded, CommandsMayReplaceThemselvesAndRemoveTheirWidget)
 {
     openWindow();
     auto* list = find<KXListBox>({kWindow, 9});
     give(list->getItems().at(1), "x,50-9,6,51,|x,50-9-1,0,101,y|x,50-9,6,3,|x,50-9,6,50,|x,50,0,106,50|x,50,0,104,$5$");
     list->setSelectItem(1);
-    expectReceived(event(0, "50-9", {1, 0}));
+    EXPECT_EQ(server.next(), event(0, "50-9", {1, 0}));
     EXPECT_FALSE(find({kWindow}));
 }
 
@@ -264,7 +270,8 @@ TEST_F(ServerUiThreaded, EventsNestButDoNotRecurse)
     give(find({kWindow, 14}), "x,50-14,16,1,2|x,50-14,16,50,");
     give(find({kWindow, 5}), "x,50,0,104,$1$-$2$-$3$|x,50-14,16,1,0|x,50,0,104,$4$-$5$-$6$-$7$");
     tap(find({kWindow, 5}));
-    expectReceived(event(0, "50-14", {2}) + event(0, "50-5", {1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(server.next(), event(0, "50-14", {2}));
+    EXPECT_EQ(server.next(), event(0, "50-5", {1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(ServerUiThreaded, CommandsSetWidgets)
@@ -283,6 +290,25 @@ TEST_F(ServerUiThreaded, CommandsSetWidgets)
     EXPECT_FALSE(find({kWindow, 3})->isTouchEnabled());
     EXPECT_TRUE(find({1}));
     EXPECT_STREQ(find<KXEdit>({kWindow, 4})->getContentText(), "abc");
+}
+
+TEST_F(ServerUiThreaded, CommandsChooseAnimationsByIdOrByIndex)
+{
+    writeAnimation("id", 8);
+    writeAnimation("index", 16);
+    KXAnimationNode* node = KXAnimationNode::node();
+    KXRole* role = KXRole::role();
+    ui().addChild(node, 0, 1);
+    ui().addChild(KXRoleNode::nodeWithRole(role), 0, 2);
+
+    run("x,1,14,0,5-2|x,2,15,1,5-2");
+    EXPECT_EQ(node->getContentSize(), Size(8, 8));
+    ASSERT_TRUE(role->getAnimation());
+    EXPECT_EQ(role->getAnimation()->getFrameRect().size, Size(16, 16));
+
+    run("x,1,14,1,5-404|x,2,15,0,404-2|x,2,15,2,99-1");
+    EXPECT_FALSE(node->getAnimation());
+    step();
 }
 
 TEST_F(ServerUiThreaded, NoMethodHarmsAWidgetOfAnyKind)

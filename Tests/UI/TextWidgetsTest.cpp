@@ -1,8 +1,7 @@
 #include "ToolkitTest.h"
 
 #include "Engine/Shell/Shell.h"
-#include "KX/KXDataTransThread.h"
-#include "Support/LoopbackSocket.h"
+#include "Support/ChannelPeer.h"
 #include "UI/Text/KXEdit.h"
 #include "UI/Text/ParsedNode.h"
 #include "UI/Text/TextParser.h"
@@ -76,12 +75,7 @@ using TextWidgetsThreaded = TextWidgets;
 
 TEST_F(TextWidgetsThreaded, AClickOnALinkSendsItsCommand)
 {
-    LoopbackSocket server;
-    KXDataTransThread& channel = *KXDataTransThread::getSingleton();
-    channel.setParams(loopbackAddress(), server.port());
-    channel.run();
-    ASSERT_TRUE(await([&] { return server.accept(); }));
-
+    ChannelPeer server(*this);
     box()->setText("*3@(1146000,1,1,0)田*3@(1145123,7,264,9)田");
     step(3);
     tap({110, 280});
@@ -91,10 +85,7 @@ TEST_F(TextWidgetsThreaded, AClickOnALinkSendsItsCommand)
                                     "\x07\0\0\0"
                                     "\x08\x09",
                                     12);
-    std::string received;
-    EXPECT_TRUE(await([&] { return (received += server.take()).size() >= expected.size(); }));
-    EXPECT_EQ(received, expected);
-    channel.stop();
+    EXPECT_EQ(server.next(), expected);
 }
 
 TEST_F(TextWidgets, AnEditHoldsTheInputUntilItsMinimum)
