@@ -1,5 +1,7 @@
 #include "GameWidgetTest.h"
 
+#include "Battle/Hud/BattleUIMge.h"
+#include "Support/BattleTest.h"
 #include "UI/Controls/DrawBzNode.h"
 
 using namespace engine;
@@ -97,6 +99,21 @@ TEST_F(AimingCurve, TheHintGlidesUpAgainAndAgainAtOnePace)
     stepSeconds(1.6 + 0.8);
     EXPECT_NEAR(hint->getPositionY(), 145, 5);
     saveScreenshot("aiming-curve");
+}
+
+using AimingInBattleThreaded = BattleTest;
+
+TEST_F(AimingInBattleThreaded, TheCurveIsMirroredWithThePlayer)
+{
+    enter({.monsters = {{.cell = {2, 13}}}});
+    stepSeconds(1);
+    auto& curve = dynamic_cast<DrawBzNode&>(*BattleUIMge::getSingleton()->getbattleBzNodeUI());
+    ASSERT_EQ(player().getDirection(), Facing::Left);
+    ASSERT_TRUE(curve.getChildByTag(DrawBzNode::kFirstHandleTag)->isVisible());
+
+    drag(curve.convertToWorldSpace({50, 90}), curve.convertToWorldSpace({50, 100}), 1);
+    EXPECT_EQ(curve.getBZPos(2).y, 0);
+    EXPECT_NEAR(curve.getBZPos(4).y, 75, 0.1);
 }
 
 } // namespace

@@ -227,8 +227,8 @@ TEST_F(ServerUiThreaded, TheServerOpensAWindowAndHearsItsButton)
     sendPackage(kEveryElement);
     server.send(ChannelPeer::frame(CommandId::ClientUi, std::uint16_t{13}));
     server.send(ChannelPeer::frame(CommandId::ClientUi, std::uint16_t{14}, std::uint8_t{2}, "50-3", std::uint8_t{2},
-                      std::uint8_t{101}, "x,50-4,3,50,|x,50-5,17,50,|x,50,0,104,#ok#-$9$-xyz-#", "50", std::uint8_t{0},
-                      std::uint8_t{103}));
+                                   std::uint8_t{101}, "x,50-4,3,50,|x,50-5,17,50,|x,50,0,104,#ok#-$9$-xyz-#", "50",
+                                   std::uint8_t{0}, std::uint8_t{103}));
     ASSERT_TRUE(await([] { return find({kWindow, 3}) && !find({kWindow, 3})->getScriptContent().empty(); }));
     stepSeconds(0.3);
     EXPECT_THAT(navigation().getWindowControllers(), SizeIs(1));

@@ -1,11 +1,14 @@
 #include "ToolkitTest.h"
 
 #include "Engine/Shell/Shell.h"
+#include "Net/CommandId.h"
+#include "ScriptSupport/ScriptEventListener.h"
 #include "Support/ChannelPeer.h"
 #include "UI/Text/KXEdit.h"
 #include "UI/Text/ParsedNode.h"
 #include "UI/Text/TextParser.h"
 #include "UI/Text/VerbatimDisplay.h"
+#include "UI/Widgets/KXActivityIndicator.h"
 
 using namespace engine;
 
@@ -86,6 +89,36 @@ TEST_F(TextWidgetsThreaded, AClickOnALinkSendsItsCommand)
                                     "\x08\x09",
                                     12);
     EXPECT_EQ(server.next(), expected);
+}
+
+TEST_F(TextWidgetsThreaded, LinksAskForWhatTheyStandFor)
+{
+    ChannelPeer server(*this);
+    const std::pair<const char*, std::string> cases[] = {
+        {"@(1145001,7,8,2)田", ChannelPeer::frame(CommandId::Partner, std::uint8_t{15}, 7, 8)},
+        {"@(3,7,8)田", ChannelPeer::frame(CommandId::Achievement, std::uint16_t{7}, 8)},
+        {"@(4,7,8)田", ChannelPeer::frame(CommandId::Title, std::uint16_t{48}, 8)},
+        {"#(5,1145001,7)", ChannelPeer::frame(CommandId::Look, std::uint8_t{15}, 7)},
+    };
+    KXTextBox* text = box();
+    for (const auto& [link, request] : cases) {
+        KXActivityIndicator::getSingleton()->close();
+        text->setText(link);
+        step(3);
+        tap({110, 280});
+        EXPECT_EQ(server.next(), request) << link;
+    }
+}
+
+TEST_F(TextWidgetsThreaded, TheButtonsOfARowOpenTheTitlesOrAskForOne)
+{
+    ChannelPeer server(*this);
+    runLua("showPlayerTitleWnd = recorder('titles')");
+    ParsedNode* rows = show(ParsedNode::getParsedNode("Captain#(0,0)_Ace#(31,1)", 0), {100, 100});
+    tap(rows->getChildByTag(0)->getChildByTag(ScriptEventListener::kOwnTitles));
+    EXPECT_EQ(takeCalls(), "titles()");
+    tap(rows->getChildByTag(1)->getChildByTag(ScriptEventListener::kTitleDetails));
+    EXPECT_EQ(server.next(), ChannelPeer::frame(CommandId::Title, std::uint16_t{48}, 31));
 }
 
 TEST_F(TextWidgets, AnEditHoldsTheInputUntilItsMinimum)

@@ -1,9 +1,11 @@
 #include "GameWidgetTest.h"
 
+#include "Social/Chat/ChatController.h"
 #include "UI/Text/KXEdit.h"
 #include "UI/Tips/TipFunctions.h"
 #include "UI/Widgets/KXLabel.h"
 #include "UI/Windows/EditWindow.h"
+#include "UI/Windows/MainInterface.h"
 #include "UI/Windows/WindowStack.h"
 #include "UI/Windows/menuList.h"
 
@@ -257,6 +259,16 @@ TEST_F(PopUps, AMenuTellsEveryListenerThePickAndGoes)
     EXPECT_THAT(ui().children(), IsEmpty());
 
     menuList::newStringList()->createMenu(std::vector<KXString>(), 1, "");
+}
+
+TEST_F(PopUps, TheMainScreenOpensOneChatWindow)
+{
+    MainInterface::onClickChat(0, nullptr);
+    MainInterface::onClickChat(0, KXBaseScene::getRunningScene());
+    MainInterface::onClickChat(0, KXBaseScene::getRunningScene());
+    stepSeconds(0.3);
+    EXPECT_THAT(navigation().getWindowControllers(), SizeIs(1));
+    EXPECT_TRUE(isWindControllerExistence(ChatController::kWindowTag));
 }
 
 TEST_F(PopUps, ScriptsReachTheWindowStack)

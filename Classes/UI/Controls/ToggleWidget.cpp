@@ -2,7 +2,6 @@
 
 #include "UI/Scroll/ScrollRules.h"
 
-
 using namespace engine;
 
 namespace KXEngine {

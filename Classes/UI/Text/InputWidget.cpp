@@ -3,7 +3,6 @@
 #include "Engine/Scene/Director.h"
 #include "UI/Scroll/ScrollRules.h"
 
-
 using namespace engine;
 
 namespace KXEngine {

@@ -100,7 +100,8 @@ void TipWindow::setContent(const char* text)
 
     const float width = getContentSize().width;
     m_contentBox = KXTextBox::boxWithWidthHeightFont(static_cast<unsigned>(std::max(width - kContentWidthLoss, 0.0f)),
-                                                     m_contentHeight + kContentHeightSlack, kGameFont, gFontSizeMake(kContentFontSize));
+                                                     m_contentHeight + kContentHeightSlack, kGameFont,
+                                                     gFontSizeMake(kContentFontSize));
     m_contentBox->setParserDelegate(TextParser::getSingleton());
     m_contentBox->setScrollHorizontal(false);
     m_contentBox->setPosition({kContentLeft * scale.x, m_buttonSpacing});
@@ -204,8 +205,8 @@ void TipWindow::setTitle(const char* text, bool centred)
     title->setAnchorPoint({0.5f, 0.5f});
     if (m_contentBox) {
         const float contentTop = m_contentBox->getPositionY() + m_contentBox->viewportSize().height;
-        title->setPosition(
-            {size.width / 2 - (centred ? kCentredTitleShift : kTitleShift) * scale.x, contentTop + kTitleGap * scale.y + titleHeight / 2});
+        title->setPosition({size.width / 2 - (centred ? kCentredTitleShift : kTitleShift) * scale.x,
+                            contentTop + kTitleGap * scale.y + titleHeight / 2});
     }
     addChild(title);
 }

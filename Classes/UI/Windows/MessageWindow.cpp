@@ -149,7 +149,8 @@ void MessageWindow::setContent(const char* text)
     if (box)
         box->setText(text);
     else
-        box = plain ? addTextBox(text, kPlainTextX, kPlainTextSize) : addTextBox(text, kTextBesideIconX, kTextBesideIconSize);
+        box = plain ? addTextBox(text, kPlainTextX, kPlainTextSize)
+                    : addTextBox(text, kTextBesideIconX, kTextBesideIconSize);
 }
 
 KXTextBox* MessageWindow::addTextBox(const char* text, float designX, Size designSize)
