@@ -29,7 +29,7 @@ COLUMNS = {
     "s_map": "id, name, waters, tile map, unused, music, backdrop",
     "instance_template": "id, name, map, start x, start y, description, unused, card image, rival's start (100 x + y), "
     "unused, torpedoes allowed, current group, current mode (1 by round, 2 random), unused, "
-    "2 x (round, current), 3 x (monster, three heights for the autopilot), aiming dots",
+    "2 x (round, current), 3 x (monster, three heights for the autopilot), unused",
     "MapAllobjinfo": "map, count, count x (model, x, y, sort key, type)",
     "Mapgoldeninfo": "map or wave of the treasure run, count, count x (model, x, y)",
     "monstergen": "unit id, map, monster, x, y",
