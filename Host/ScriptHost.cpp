@@ -1,12 +1,15 @@
 #include "Host/ScriptHost.h"
 
 #include "App/Entry.h"
+#include "Battle/Fighter/CFighter.h"
+#include "Battle/MapUnits.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Script/Lua.h"
 #include "Engine/Shell/Shell.h"
 #include "Host/Driver.h"
 #include "Host/Input.h"
 #include "Host/Window.h"
+#include "World/ZRMainScene.h"
 
 #include <lua.hpp>
 
@@ -84,17 +87,38 @@ int saveScreenshot(lua_State* L)
     return saved ? 0 : luaL_error(L, "cannot write %s", path);
 }
 
-int stats(lua_State* L)
+void pushRecord(lua_State* L, std::initializer_list<std::pair<const char*, double>> fields)
 {
-    const std::pair<const char*, double> fields[] = {{"drawCalls", renderer().drawCalls()},
-                                                     {"liveObjects", Object::liveCount()},
-                                                     {"textures", Texture::liveTextureCount()},
-                                                     {"handlers", lua::handlerCount()},
-                                                     {"residentKiB", residentKiB()}};
     lua_newtable(L);
     for (const auto& [name, value] : fields) {
         lua_pushnumber(L, value);
         lua_setfield(L, -2, name);
+    }
+}
+
+int stats(lua_State* L)
+{
+    pushRecord(L, {{"drawCalls", renderer().drawCalls()},
+                   {"liveObjects", Object::liveCount()},
+                   {"textures", Texture::liveTextureCount()},
+                   {"handlers", lua::handlerCount()},
+                   {"residentKiB", residentKiB()}});
+    return 1;
+}
+
+/// What a player sees of a battle, and the script API does not tell.
+int units(lua_State* L)
+{
+    lua_newtable(L);
+    for (int count = 0; const CFighter* unit : unitsOnMap()) {
+        if (!unit->isCombatant())
+            continue;
+        const ZRMainScene& map = *getRunningMainScene();
+        const Point at = map.convertToWorldSpace(map.flipMapY(unit->getPosition()));
+        pushRecord(L, {{"id", unit->getId()}, {"life", unit->info().nCurrLife}, {"x", at.x}, {"y", at.y}});
+        lua_pushboolean(L, unit->isPlayer());
+        lua_setfield(L, -2, "own");
+        lua_rawseti(L, -2, ++count);
     }
     return 1;
 }
@@ -134,6 +158,7 @@ constexpr luaL_Reg kFunctions[] = {{"step", step},
                                    {"type", type},
                                    {"screenshot", saveScreenshot},
                                    {"stats", stats},
+                                   {"units", units},
                                    {"clock", realClock},
                                    {"rasterise", rasterise},
                                    {"background", background},

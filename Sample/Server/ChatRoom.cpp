@@ -1,7 +1,6 @@
 #include "Server/ChatRoom.h"
 
 #include "KX/KXDataTransStream.h"
-#include "KX/KXEngine.h"
 #include "Net/CommandId.h"
 #include "Server/Accounts.h"
 
@@ -13,20 +12,20 @@ namespace {
 /// The client's own limit.
 constexpr std::size_t kLongestText = 512;
 
+/// The text of a line with this code is a ticket.
+constexpr auto kSignIn = ChatCode::Account;
+
 ChatLine readLine(KXDataTransStream& stream)
 {
-    std::uint32_t colour = 0, spare = 0;
-    std::uint16_t code = 0, subKind = 0;
-    KXString sender, target, text;
-    stream >> colour >> code >> subKind >> spare >> sender >> target >> text;
-    return {code, sender.str(), target.str(), text.str()};
+    ChatLine line;
+    stream >> line.value >> line.code >> line.extra >> line.unused >> line.sender >> line.target >> line.content;
+    return line;
 }
 
 std::string frameOf(const ChatLine& line)
 {
     KXDataTransStream stream(CommandId::Chat);
-    stream << std::uint32_t{} << line.code << std::uint16_t{} << std::uint32_t{} << KXString(line.sender)
-           << KXString(line.target) << KXString(line.text);
+    stream << line.value << line.code << line.extra << line.unused << line.sender << line.target << line.content;
     return stream.toFrame();
 }
 
@@ -48,32 +47,32 @@ void ChatRoom::signIn(Connection& caller, const std::string& ticket)
 {
     if (const auto holder = m_namesByTicket.extract(ticket)) {
         m_members[&caller] = holder.mapped();
-        broadcast({ChatLine::System, "System", "", holder.mapped() + " is in the harbour."});
+        broadcast({.code = ChatCode::System, .sender = "System", .content = holder.mapped() + " is in the harbour."});
     }
 }
 
 void ChatRoom::hear(Connection& speaker, ChatLine line)
 {
-    if (line.code == ChatLine::SignIn)
-        return signIn(speaker, line.text);
+    if (line.code == kSignIn)
+        return signIn(speaker, line.content.str());
     const auto member = m_members.find(&speaker);
-    if (member == m_members.end() || line.text.size() > kLongestText)
+    if (member == m_members.end() || line.content.str().size() > kLongestText)
         return;
 
     line.sender = member->second;
-    if (line.code == ChatLine::Private)
+    if (line.code == ChatCode::Private)
         whisper(speaker, line);
-    else if (line.code == ChatLine::World || line.code == ChatLine::Fleet || line.code == ChatLine::Nearby)
-        broadcast({line.code, line.sender, "", line.text});
+    else if (line.code == ChatCode::World)
+        broadcast({.code = line.code, .sender = line.sender, .content = line.content});
 }
 
 /// The speaker, too, sees a line only when it comes back.
 void ChatRoom::whisper(Connection& speaker, const ChatLine& line) const
 {
     const auto listener =
-        std::ranges::find_if(m_members, [&](const auto& member) { return member.second == line.target; });
+        std::ranges::find_if(m_members, [&](const auto& member) { return member.second == line.target.str(); });
     if (listener == m_members.end())
-        return speaker.transmit(frameOf({ChatLine::Notice, "", "", "That captain is not in the harbour."}));
+        return speaker.transmit(frameOf({.code = ChatCode::Tip, .content = "That captain is not in the harbour."}));
     speaker.transmit(frameOf(line));
     if (listener->first != &speaker)
         listener->first->transmit(frameOf(line));

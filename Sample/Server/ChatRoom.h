@@ -1,31 +1,13 @@
 #pragma once
 
 #include "Server/Connection.h"
+#include "Social/Chat/ChatMessage.h"
 
-#include <cstdint>
 #include <map>
 
 namespace server {
 
-struct ChatLine {
-    /// Clients may send other codes; none of those is passed on.
-    enum Code : std::uint16_t {
-        Nearby = 2000,
-        Private = 2001,
-        Fleet = 2003,
-        System = 2005,
-        /// Shown across the screen, and in no channel.
-        Notice = 2018,
-        World = 2021,
-        /// The text is a ticket.
-        SignIn = 2101,
-    };
-
-    std::uint16_t code = 0;
-    std::string sender;
-    std::string target;
-    std::string text;
-};
+using ChatLine = __SRV_MSG_INFO__;
 
 /// Who is on the second channel. That channel has no login and its clients name the sender themselves, so the game
 /// server hands each captain a ticket, and lines go out under the name that the ticket stands for.

@@ -4,18 +4,12 @@
 
 #include <algorithm>
 
-using namespace std::chrono_literals;
-
 namespace server {
 namespace {
 
 constexpr int kRoomId = 1;
 /// Duels are fought with part of the hull, to keep them short.
 constexpr int kHullPercent = 60;
-
-/// The rival's client replays a shot, and shows the damage that has been reported by the time its torpedo strikes.
-/// Starting the replay this late lets those reports win the race.
-constexpr auto kReplayDelay = 400ms;
 
 /// `head`, followed by the numbers that `message` has left.
 WSTransData followedBy(WSTransData head, WSTransData message)
@@ -24,6 +18,14 @@ WSTransData followedBy(WSTransData head, WSTransData message)
     constexpr int kMostValues = 256;
     message.forEachEntry(kMostValues, [&] { head.write(message.ReadInt()); });
     return head;
+}
+
+/// A duel knows only of the damage that a shot reports as it lands, and skips nobody's turn.
+bool suitsDuels(const Item& item)
+{
+    using enum ItemEffect;
+    constexpr std::array kLingering{Burn, Anchor, Mine, Freeze, Sheep};
+    return std::ranges::find(kLingering, ItemEffect{item.effect}) == kLingering.end();
 }
 
 } // namespace
@@ -105,18 +107,14 @@ bool Duel::handle(Captain& captain, MessageId id, WSTransData& message)
 
 void Duel::act(MessageId id, WSTransData& message)
 {
-    releaseShot();
     const Side& rival = rivalOf(*m_attacker);
     switch (id) {
-    case MessageId::PvpShot:
-        m_heldShot = followedBy(WSTransData(id, m_attacker->id), message);
-        m_shotDue = Clock::now() + kReplayDelay;
-        return;
     case MessageId::PvpDamage:
         takeDamage(message);
         return rival.send(followedBy(WSTransData(id), message));
     case MessageId::PvpAreaDamage:
         return rival.send(followedBy(WSTransData(id), message));
+    case MessageId::PvpShot:
     case MessageId::PvpMove:
     case MessageId::PvpUnitStatus:
         return rival.send(followedBy(WSTransData(id, m_attacker->id), message));
@@ -125,18 +123,6 @@ void Duel::act(MessageId id, WSTransData& message)
     default:
         return useItem(id, message);
     }
-}
-
-void Duel::tick()
-{
-    if (Clock::now() >= m_shotDue)
-        releaseShot();
-}
-
-void Duel::releaseShot()
-{
-    if (const auto shot = std::exchange(m_heldShot, std::nullopt))
-        rivalOf(*m_attacker).send(*shot);
 }
 
 /// The list repeats the direct hits that were reported one by one, so only the list is counted.
@@ -155,11 +141,16 @@ void Duel::useItem(MessageId id, WSTransData& request)
 {
     Captain& captain = *m_attacker->captain;
     const int itemId = request.ReadInt();
+    const Item* item = find(m_catalogue.items, itemId);
+    if (!item)
+        return;
+    if (!suitsDuels(*item))
+        return captain.tell(MessageId::Notice, "That item is not allowed in a duel.");
     if (id == MessageId::PvpSkillTool ? itemId != captain.submarine().specialAttack : !captain.useItem(itemId))
         return;
     sendBoth(followedBy(WSTransData(id, m_attacker->id, itemId), request));
 
-    if (const Item* item = find(m_catalogue.items, itemId); item && ItemEffect{item->effect} == ItemEffect::Heal) {
+    if (ItemEffect{item->effect} == ItemEffect::Heal) {
         const int mended = std::min(item->strength, m_attacker->fullLife - m_attacker->life);
         m_attacker->life += mended;
         sendBoth(WSTransData(MessageId::PvpAddLife, m_attacker->id, mended));
@@ -168,7 +159,6 @@ void Duel::useItem(MessageId id, WSTransData& request)
 
 void Duel::endTurn()
 {
-    releaseShot();
     Side& rival = rivalOf(*m_attacker);
     if (rival.life == 0)
         return finish(*m_attacker);

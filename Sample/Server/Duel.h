@@ -2,9 +2,6 @@
 
 #include "Server/Captain.h"
 
-#include <chrono>
-#include <optional>
-
 namespace server {
 
 /// A match between two captains. The attacker's client works out what its shot does; the duel passes that on to the
@@ -23,12 +20,8 @@ public:
     void loseClient(const Captain& captain);
     bool isWonBy(const Captain& captain) const { return m_winner && m_winner->captain == &captain; }
 
-    /// Passes on a shot that has been held back for long enough.
-    void tick();
-
 private:
     enum class Phase { Loading, Fighting, Over };
-    using Clock = std::chrono::steady_clock;
 
     struct Side {
         /// Null once its client has gone.
@@ -49,7 +42,6 @@ private:
     void startIfReady();
 
     void act(MessageId id, WSTransData& message);
-    void releaseShot();
     void takeDamage(WSTransData hits);
     void useItem(MessageId id, WSTransData& request);
     void endTurn();
@@ -60,8 +52,6 @@ private:
     Phase m_phase = Phase::Loading;
     Side* m_attacker = &m_sides[0];
     const Side* m_winner = nullptr;
-    std::optional<WSTransData> m_heldShot;
-    Clock::time_point m_shotDue;
 };
 
 } // namespace server

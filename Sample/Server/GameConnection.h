@@ -4,6 +4,8 @@
 #include "Server/TreasureRun.h"
 #include "Server/World.h"
 
+#include <optional>
+
 namespace server {
 
 /// A client of the game server: it shows its token, names a captain if it has none, and plays.

@@ -23,7 +23,7 @@ void serve(const std::string& address)
     switchboard.listen<AccountConnection>(kAccountPort, world.accounts);
 
     std::cout << "sample-server: listening on " << address << std::endl;
-    switchboard.run([&] { world.matchmaker.tick(); });
+    switchboard.run();
 }
 
 } // namespace

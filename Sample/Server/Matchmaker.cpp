@@ -67,10 +67,4 @@ void Matchmaker::forget(const Captain& captain)
     m_duels.erase(&captain);
 }
 
-void Matchmaker::tick()
-{
-    for (const auto& [captain, duel] : m_duels)
-        duel->tick();
-}
-
 } // namespace server

@@ -15,7 +15,6 @@ public:
     bool handle(Captain& captain, MessageId id, WSTransData& message);
     /// Takes the captain out of the queue or the duel.
     void forget(const Captain& captain);
-    void tick();
 
 private:
     Duel* duelOf(const Captain& captain) const;

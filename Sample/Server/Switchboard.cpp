@@ -10,7 +10,6 @@
 namespace server {
 namespace {
 
-constexpr int kTickMilliseconds = 100;
 /// Well below the usual limit on open files, so that accepting never fails for want of one.
 constexpr std::size_t kMaxConnections = 500;
 
@@ -51,10 +50,10 @@ void Switchboard::listen(int port, Factory factory)
     m_listeners.push_back({std::move(listener), std::move(factory)});
 }
 
-void Switchboard::run(const std::function<void()>& onTick)
+void Switchboard::run()
 {
-    while (serveOnce())
-        onTick();
+    while (serveOnce()) {
+    }
     m_connections.clear();
 }
 
@@ -66,7 +65,7 @@ bool Switchboard::serveOnce()
     for (const Listener& listener : m_listeners)
         interests.push_back({listener.socket.get(), POLLIN, 0});
     interests.push_back({m_signals.get(), POLLIN, 0});
-    poll(interests.data(), interests.size(), kTickMilliseconds);
+    poll(interests.data(), interests.size(), -1);
 
     auto result = interests.begin();
     for (const auto& connection : m_connections) {

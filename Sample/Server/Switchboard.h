@@ -20,8 +20,8 @@ public:
         listen(port, [&state](Descriptor socket) { return std::make_unique<Kind>(std::move(socket), state); });
     }
 
-    /// Serves until one of the signals comes, calling `onTick` at least ten times a second.
-    void run(const std::function<void()>& onTick);
+    /// Serves until one of the signals comes.
+    void run();
 
 private:
     using Factory = std::function<std::unique_ptr<Connection>(Descriptor)>;

@@ -120,7 +120,9 @@ void PVPBattle::pvp_1v1_CallBattle_ct_hurt(Message* message)
 
 void PVPBattle::pvp_1v1_CallHurt(Message* message)
 {
-    m_reportedBlasts.clear();
+    // The replay of a twin or triple shot runs behind its reports, so the earlier ones may still be needed.
+    if (m_turn.shotsLeft == 0)
+        m_reportedBlasts.clear();
     message->forEachEntry(message->ReadInt(), [&] {
         __hurtInfo__ hit;
         message->read(hit.unitId, hit.damage, hit.flag);

@@ -247,6 +247,7 @@ void PVPBattle::passTurn()
     m_attackerId = m_turn.nextAttackerId;
     pvpBattlestepManagement(PvpStep::TurnBanner);
     m_reportedHits.clear();
+    m_reportedBlasts.clear();
 }
 
 void PVPBattle::pvp_1v1_EndAttack(CFighter*)

@@ -39,13 +39,13 @@ local function addCard(window, index)
     Ui.imageButton(card, "img/map" .. dives:getMapIcon(index) .. ".png", 149, 345, enter)
     Ui.label(card, dives:getcopyListName(index), 149, 236, 25, Ui.GOLD)
     Ui.stars(card, dives:getcopyListMapLevel(index), 149, 200, 0.45)
-    Ui.paragraph(card, dives:getcopyListdes(index), 149, 164, 32, 17)
+    Ui.paragraph(card, dives:getcopyListdes(index), 149, 132, 32, 17)
     Ui.button(card, "green", "Dive", 149, 44, enter, 0.85):setTag(id)
 end
 
 -- The list has come.
 function CopyGameListWnd()
-    local window = Ui.window("Choose a dive", 960, 540, Ui.closeWindow)
+    local window = Ui.window("Choose a dive", 960, 485, Ui.closeWindow)
     for index = 0, ItemProcessor:getSingleton():getcopygamenum() - 1 do
         addCard(window, index)
     end

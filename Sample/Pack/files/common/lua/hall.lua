@@ -6,10 +6,6 @@ Hall = {}
 local HALL_TAG, CHAT_TAG, CHAT_LINES_TAG = 100001, 789, 1
 local STATUS_TAG = 10
 
-local function openChat()
-    onOpenClickChat(0, getRunningScene())
-end
-
 -- Each button is tagged with its place in this list. The other files are read later, hence the functions.
 Hall.BUTTONS = {
     {"dive", function() Dives.open() end},
@@ -18,7 +14,7 @@ Hall.BUTTONS = {
     {"dock", function() Outfit.openDock() end},
     {"bag", function() Outfit.openBag() end},
     {"shop", function() Outfit.openShop() end},
-    {"chat", openChat},
+    {"chat", function() Chat.open() end},
 }
 
 local news
@@ -53,16 +49,17 @@ local function addBoard(parent)
     local board = Ui.panel(parent, "Tip3", Ui.WIDTH - 155, Ui.HEIGHT - 200, 280, 220)
     if news then
         Ui.label(board, news.title, 140, 192, 20, Ui.GOLD)
-        Ui.paragraph(board, news.text, 140, 162, 30, 17)
+        Ui.paragraph(board, news.text, 140, 140, 30, 17)
     end
-    Ui.paragraph(board, "Tip: " .. TIPS[visits % #TIPS + 1], 140, 80, 30, 17, Ui.AQUA)
+    Ui.paragraph(board, "Tip: " .. TIPS[visits % #TIPS + 1], 140, 56, 30, 17, Ui.AQUA)
 end
 
 local function addChatLines(hall)
-    local strip = Ui.panel(hall, "Tip3", 170, Ui.HEIGHT - 190, 310, 116)
+    local strip = Ui.panel(hall, "window5", 170, Ui.HEIGHT - 190, 310, 116)
     strip:setTag(CHAT_TAG)
     local lines = KXTextBox:boxWithWidthHeightFont(286, 96, getDefaultFontName(), 16)
     lines:setPosition(12, 10)
+    lines:addLine("Tap CHAT to hail other captains.")
     strip:addChild(lines, 0, CHAT_LINES_TAG)
 end
 

@@ -115,7 +115,7 @@ end
 Net.on(Message.CHAT_INVITATION, function()
     local address = Net.receiver:LuaWSDataReadString()
     local port = Net.receiver:LuaWSDataReadInt()
-    Net.joinChat(address, port, Net.receiver:LuaWSDataReadString())
+    Chat.join(address, port, Net.receiver:LuaWSDataReadString())
     automatic = true
     Hall.open()
 end)
@@ -123,13 +123,13 @@ end)
 local function leaveGame()
     colseTcpLink()
     CMapMgr:getSingleton():releaseObj()
-    showTitle(false)
     playBackgroundMusic("hall.mp3")
 end
 
 -- The connection to the game server is lost.
 function stopGame_openWnd()
     leaveGame()
+    Ui.screen()
     Ui.dialog("Connection lost", "The harbour does not answer.", {
         {"red", "Quit", exitGame},
         {"green", "Log in again", logIn},
@@ -139,5 +139,6 @@ end
 -- The second channel is lost, and the player has confirmed the client's own window about it.
 function openlogin()
     leaveGame()
+    showTitle(false)
     logIn()
 end

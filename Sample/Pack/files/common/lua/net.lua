@@ -28,13 +28,3 @@ end
 function Net.on(id, handler)
     Net.receiver:luaRegistration(id, handler)
 end
-
--- Chat travels on the second channel, which has no login: its first line carries the game server's ticket.
-function Net.joinChat(address, port, ticket)
-    local SIGN_IN = 2101
-    setTcpAddress(address, port, function(connected)
-        if connected == 1 then
-            ChatProcessor:getSingleton():sendTalkPacket(SIGN_IN, KXString(ticket), KXString(""), KXString(""))
-        end
-    end)
-end

@@ -52,14 +52,14 @@ end
 local function addToolSlots(window, item)
     local packable = item and item:getBagType() == TOOL_BAG
     local column = Ui.panel(window, "window1", 760, 225, 160, 400)
-    Ui.paragraph(column, packable and "Tap a slot to pack it" or "Packed for battle", 80, 372, 12, 19, Ui.AQUA)
+    Ui.paragraph(column, packable and "Tap a slot to pack it" or "Packed for battle", 80, 360, 12, 19, Ui.AQUA)
     for slot, id in ipairs(packedTools()) do
         addItem(column, id, 80, 370 - 100 * slot, function() return packable and pack(slot) end, packable)
     end
 end
 
 function Outfit.openBag()
-    local window = Ui.window("Bag", 865, 500, Ui.closeWindow)
+    local window = Ui.window("Bag", 865, 445, Ui.closeWindow)
     local shelf = Ui.panel(window, "window1", 345, 282, 640, 286)
     for index = 0, items():luaGetAllItemSize() - 1 do
         local id = items():luaGetItem(index):getID()
@@ -86,14 +86,15 @@ local function addOffer(window, offer, x, y)
     addItem(card, offer.itemtype, 52, 52, buy)
     Ui.left(Ui.label(card, offer.iteminfo.strName:getData(), 104, 74, 22, Ui.GOLD))
     Ui.left(Ui.label(card, offer.iteminfo.strTip:getData(), 104, 30, 17))
-    local button = Ui.button(card, "green", "    " .. offer.cost_num, 362, 72, buy, 0.55)
-    Ui.image(button, offer.cost_type == COINS and "img/coin.png" or "img/diamond.png", 50, 37, 1.2)
+    local button = Ui.button(card, "green", "", 362, 72, buy, 0.55)
+    Ui.image(button, offer.cost_type == COINS and "img/coin.png" or "img/diamond.png", 50, 37, 1.3)
+    Ui.label(button, tostring(offer.cost_num), 130, 35, 40)
 end
 
 function Outfit.openShop()
-    local window = Ui.window("Shop", 920, 540, Ui.closeWindow)
-    Ui.amount(window, "img/coin.png", Hero:getSingleton():getMoney(), 60, 511)
-    Ui.amount(window, "img/diamond.png", Hero:getSingleton():getEmoney(), 200, 511)
+    local window = Ui.window("Shop", 920, 486, Ui.closeWindow)
+    Ui.amount(window, "img/coin.png", Hero:getSingleton():getMoney(), 60, 521)
+    Ui.amount(window, "img/diamond.png", Hero:getSingleton():getEmoney(), 200, 521)
     local shop = shopProcessor:getSingleton()
     for index = 0, shop:getSellItmeLen() - 1 do
         addOffer(window, shop:getSellItem(index), 240 + index % 2 * 440, 416 - math.floor(index / 2) * 113)
@@ -123,7 +124,7 @@ local function addBoat(window, model, x)
 end
 
 function Outfit.openDock()
-    local window = Ui.window("Dock", 930, 460, Ui.closeWindow)
+    local window = Ui.window("Dock", 930, 405, Ui.closeWindow)
     local hero = Hero:getSingleton()
     for index = 0, hero:getsubDatalen() - 1 do
         addBoat(window, items():getSubModeDataInfo(hero:getSubInfo(index).type_id), 167 + 298 * index)

@@ -29,7 +29,7 @@ end
 
 local function openWindow(title, ribbon)
     Hall.open()
-    local window = Ui.window(title, 620, 540)
+    local window = Ui.window(title, 620, 485)
     Ui.image(window, ribbon, 310, 420)
     Ui.button(window, "green", "Continue", 310, 58, Ui.closeWindow)
     return window

@@ -13,6 +13,7 @@ Ui = {
 
 local WINDOW_TAG = 5000
 local WINDOW_Z = 100
+local TITLE_BAR = 74
 local SHADE = ColorRGBA(4, 14, 32, 170)
 
 local function resource(name)
@@ -58,7 +59,7 @@ function Ui.label(parent, text, x, y, size, colour)
     return place(parent, label, x, y)
 end
 
--- Centred lines of at most `columns` letters; the first is at (x, y).
+-- Centred lines of at most `columns` letters.
 function Ui.paragraph(parent, text, x, y, columns, size, colour)
     local lines = {}
     for word in text:gmatch("%S+") do
@@ -69,7 +70,7 @@ function Ui.paragraph(parent, text, x, y, columns, size, colour)
         end
     end
     for i, line in ipairs(lines) do
-        Ui.label(parent, line, x, y - (i - 1) * size * 1.35, size, colour)
+        Ui.label(parent, line, x, y - (i - (#lines + 1) / 2) * size * 1.35, size, colour)
     end
 end
 
@@ -96,7 +97,7 @@ function Ui.button(parent, colour, text, x, y, onClick, scale)
     button:setSelectedImage(resource("img/button_" .. colour .. "_down.png"))
     button:setScale(scale or 1)
     local size = button:getContentSize()
-    Ui.label(button, text, size.width / 2, size.height / 2 + 3, 27)
+    Ui.label(button, text, size.width / 2, size.height / 2 + 1, 27)
     return button
 end
 
@@ -137,7 +138,8 @@ function Ui.closeWindow()
     Ui.root():removeChildByTag(WINDOW_TAG, true)
 end
 
--- The one open window; what lies behind it takes no touches. It has a close button if `onClose` is given.
+-- The one open window; what lies behind it takes no touches. Its title bar comes on top of `height`, with a close
+-- button if `onClose` is given.
 function Ui.window(title, width, height, onClose)
     Ui.closeWindow()
     local cover = KXDragNode:node()
@@ -145,19 +147,19 @@ function Ui.window(title, width, height, onClose)
     cover:setDragEnabled(true)
     Ui.root():addChild(cover, WINDOW_Z, WINDOW_TAG)
 
-    local window = Ui.panel(cover, "Window", Ui.WIDTH / 2, Ui.HEIGHT / 2, width, height)
+    local window = Ui.panel(cover, "Window", Ui.WIDTH / 2, Ui.HEIGHT / 2, width, height + TITLE_BAR)
     window:setScale(math.min(1, Ui.WIDTH / width))
-    Ui.label(window, title, width / 2, height - 30, 28, Ui.GOLD)
+    Ui.label(window, title, width / 2, height + 34, 32, Ui.GOLD)
     if onClose then
-        Ui.imageButton(window, "img/Btn2110.png", width - 32, height - 29, onClose):setTag(Ui.CLOSE_TAG)
+        Ui.imageButton(window, "img/Btn2110.png", width - 40, height + 35, onClose):setTag(Ui.CLOSE_TAG)
     end
     return window
 end
 
 -- A window with a text and a row of buttons, each given as {colour, text, onClick}.
 function Ui.dialog(title, text, buttons)
-    local window = Ui.window(title, 600, 310)
-    Ui.paragraph(window, text, 300, 210, 46, 23)
+    local window = Ui.window(title, 600, 255)
+    Ui.paragraph(window, text, 300, 178, 46, 23)
     for i, button in ipairs(buttons) do
         Ui.button(window, button[1], button[2], 300 + (i - (#buttons + 1) / 2) * 250, 62, button[3])
     end

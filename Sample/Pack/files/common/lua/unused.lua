@@ -38,8 +38,8 @@ local UNUSED = [[
     pvp1v1_updateplayok pvp_exit_battle
 
     -- Friends, titles and achievements in the chat
-    chatopenTalkToFriend chatTalkToFriend showFriendWndChose showSendFlowSuccessAnimation openLookWndByName
-    achievementAnalytic partnerAnalytic titleAnalytic showDisplayAchievementWnd showDisplayTitleWnd showPlayerTitleWnd
+    chatTalkToFriend showFriendWndChose showSendFlowSuccessAnimation openLookWndByName
+    showDisplayAchievementWnd showDisplayTitleWnd showPlayerTitleWnd
 
     -- Payment
     createChargeWnd OpenItunesPayWindow OpenOfficialRechargeWnd OpenPlatformPrepaidWindow

@@ -1,0 +1,1 @@
+require("harbour_steps").enlist()
