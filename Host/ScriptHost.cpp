@@ -1,6 +1,7 @@
 #include "Host/ScriptHost.h"
 
 #include "App/Entry.h"
+#include "Armature/Data/DataReaderHelper.h"
 #include "Battle/Fighter/CFighter.h"
 #include "Battle/MapUnits.h"
 #include "Engine/Graphics/Renderer.h"
@@ -26,6 +27,9 @@ Window* scriptWindow = nullptr;
 
 void runFrame()
 {
+    // Frames that run at once would outrun the loader, and a torpedo whose skeleton is not there yet hits nothing.
+    while (DataReaderHelper::sharedDataReaderHelper()->isReading())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     pumpInput();
     shell::drawFrame();
     if (renderer().isRasterising())

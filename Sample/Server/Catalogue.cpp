@@ -79,7 +79,7 @@ Catalogue::Catalogue(const std::string& packFolder)
     Rows maps = readTable(packFolder, "instance_template");
     dives = readDives(packFolder, maps);
     const TableRow& duelMap = maps[kArenaId];
-    arena = {kArenaId, {100 * duelMap.number(3) + duelMap.number(4), duelMap.number(8)}};
+    arena = {kArenaId, duelMap.number(10), {100 * duelMap.number(3) + duelMap.number(4), duelMap.number(8)}};
 }
 
 } // namespace server

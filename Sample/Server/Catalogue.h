@@ -46,6 +46,7 @@ struct Dive {
 
 struct Arena {
     int id = 0;
+    int torpedoes = 0;
     /// Each is 100 x column + row.
     int starts[2] = {};
 };

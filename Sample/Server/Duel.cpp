@@ -55,6 +55,7 @@ void Duel::sendBoth(const WSTransData& message) const
 
 void Duel::sendArena() const
 {
+    sendBoth(WSTransData(MessageId::MapItems, m_catalogue.arena.torpedoes, 0));
     WSTransData arena(MessageId::PvpMatchBattle, kRoomId, m_catalogue.arena.id, m_sides.size());
     for (int camp = 0; const Side& side : m_sides) {
         const Captain& captain = *side.captain;

@@ -88,8 +88,7 @@ for turn = 1, math.huge do
     end
     player.pause(1)
     local lives = battle.lives()
-    print("turn " .. turn, lives)
-    assert(lives == meet("turn" .. turn, lives), "the clients disagree")
+    assert(lives == meet("turn" .. turn, lives), "the other client does not see " .. lives)
     assert(lives ~= previous, "a shot has missed")
     previous = lives
 

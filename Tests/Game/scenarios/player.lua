@@ -14,9 +14,9 @@ function player.snapshot(name)
     return path
 end
 
--- For a person to look at: skeletons load in the background, and get a moment to appear.
+-- For a person to look at: skeletons appear one a frame, and get a moment for it.
 function player.screenshot(name)
-    host.await(function() end, 0.2)
+    host.step(6)
     player.snapshot(name)
 end
 

@@ -16,6 +16,11 @@ end
 
 function Chat.open()
     onOpenClickChat(0, getRunningScene())
+    -- The window may be narrower than the screen.
+    local shade = Ui.shade()
+    shade:setContentSize(Size(3 * Ui.WIDTH, 3 * Ui.HEIGHT))
+    shade:setPosition(-Ui.WIDTH, -Ui.HEIGHT)
+    getCurentSceneWindow(WINDOW_TAG):addChild(shade, -1)
 end
 
 -- In a chat line, k, l or m and some digits stand for a title, an achievement or a partner. The client hands over the

@@ -134,17 +134,22 @@ function Ui.screen()
     return screen
 end
 
+-- Darkens what lies behind it, and keeps touches from it.
+function Ui.shade()
+    local shade = KXDragNode:node()
+    shade:setBackgroundColor(SHADE)
+    shade:setDragEnabled(true)
+    return shade
+end
+
 function Ui.closeWindow()
     Ui.root():removeChildByTag(WINDOW_TAG, true)
 end
 
--- The one open window; what lies behind it takes no touches. Its title bar comes on top of `height`, with a close
--- button if `onClose` is given.
+-- The one open window. Its title bar comes on top of `height`, with a close button if `onClose` is given.
 function Ui.window(title, width, height, onClose)
     Ui.closeWindow()
-    local cover = KXDragNode:node()
-    cover:setBackgroundColor(SHADE)
-    cover:setDragEnabled(true)
+    local cover = Ui.shade()
     Ui.root():addChild(cover, WINDOW_Z, WINDOW_TAG)
 
     local window = Ui.panel(cover, "Window", Ui.WIDTH / 2, Ui.HEIGHT / 2, width, height + TITLE_BAR)
