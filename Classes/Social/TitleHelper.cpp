@@ -77,7 +77,7 @@ void TitleHelper::ajustTitlePos()
         if (m_rising.contains(title->getTag()))
             continue;
         if (const auto stored = m_positions.find(title->getTag()); stored != m_positions.end()) {
-            title->setPosition(base() + setPoint(stored->second));
+            title->setPosition(base() + stored->second * uiScale().x);
         } else {
             title->setPosition(nextInStack);
             nextInStack.y += title->getContentSize().height;

@@ -3,6 +3,7 @@
 #include "Engine/IO/Files.h"
 #include "Engine/Script/Lua.h"
 #include "Engine/Shell/Java.h"
+#include "Engine/Shell/Sound.h"
 #include "Net/CommandId.h"
 #include "Net/GameNetSend.h"
 #include "ScriptApi/ScriptExport.h"
@@ -11,6 +12,7 @@
 #include "Social/Platform/PlatformSDK.h"
 #include "Social/Shop/shopProcessor.h"
 #include "Social/Voice/VoiceBridge.h"
+#include "Support/BattleTest.h"
 #include "Support/ChannelPeer.h"
 #include "Support/SceneSearch.h"
 #include "Support/UiTest.h"
@@ -18,23 +20,37 @@
 #include "UI/Widgets/KXLabel.h"
 #include "UI/Windows/menuList.h"
 
+#include "World/CMapMgr.h"
+
 #include <httplib.h>
 
 using namespace engine;
 using Platform::PlatformSDK;
 using Voice = gotye::GotyeVoiceBridge;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 namespace {
 
-KXButton* buttonWithTag(Node& root, int tag)
-{
-    const auto buttons = allOf<KXButton>(root);
-    const auto button = std::ranges::find(buttons, tag, &KXButton::getTag);
-    return button != buttons.end() ? *button : nullptr;
-}
+/// A mute device that tells when the music is stopped.
+class MusicWatch : public SoundDevice {
+public:
+    explicit MusicWatch(std::function<void()> onStop) : m_onStop(std::move(onStop)) {}
+
+    void stopMusic(bool) override { m_onStop(); }
+    void playMusic(const std::string&, bool) override {}
+    void setMusicVolume(float) override {}
+    unsigned playEffect(const std::string&, bool) override { return 1; }
+    void stopEffect(unsigned) override {}
+    void unloadEffect(const std::string&) override {}
+    void setEffectsVolume(float) override {}
+
+private:
+    std::function<void()> m_onStop;
+};
 
 class Payment : public UiTest {
 protected:
@@ -52,6 +68,7 @@ protected:
 };
 using PaymentThreaded = Payment;
 using Shop = EngineTest;
+using BattleLogoutThreaded = BattleTest;
 
 class BridgesThreaded : public UiTest {
 protected:
@@ -91,7 +108,7 @@ TEST_F(Payment, TheMenuHandsThePickedTypeToTheApp)
     answer("SetEgamePayByType");
     pay.OpenEgamePayMenu();
     stepSeconds(0.5);
-    tap(buttonWithTag(*ui().getChildByTag(menuList::kTag), 1));
+    tap(withTag<KXButton>(*ui().getChildByTag(menuList::kTag), 1));
     EXPECT_THAT(calls, ElementsAre(java::Arguments{1}));
 }
 
@@ -135,8 +152,13 @@ TEST_F(Payment, TheRechargeWindowReportsTheRowThatWasBought)
         texts.emplace_back(label->getText());
     EXPECT_THAT(texts, testing::IsSupersetOf({"200", "20000", "str000801000 coins"}));
 
-    tap(buttonWithTag(*window, 1));
+    tap(withTag<KXButton>(*window, 1));
     EXPECT_THAT(calls, ElementsAre(java::Arguments{1, 12}));
+
+    saveScreenshot("recharge");
+    tap(withTag<KXButton>(*window, KXWindow::kCloseButtonTag));
+    stepSeconds(0.5);
+    EXPECT_THAT(allOf<KXPayWindow>(ui()), IsEmpty());
 }
 
 TEST_F(Shop, OffersComeInTheOrderOfTheirIdsWithTheirItems)
@@ -210,6 +232,28 @@ TEST_F(BridgesThreaded, ALogoutBeforeThereIsAGameSceneStillOpensTheLogin)
     std::thread([] { PlatformSDK::getSingleton()->OnLogoutSuccess(); }).join();
     step(5);
     EXPECT_EQ(takeCalls(), "manual() login()");
+}
+
+TEST_F(BattleLogoutThreaded, TheBattleEndsAndTheScreenIsClearedBeforeTheLoginOpens)
+{
+    runLua(R"(steps = ""
+        function loginInterface_setnotAutologin()
+            local widgets = getRunningScene():getUINode():getChildren():count()
+            steps = steps .. widgets .. " widgets, unit " .. tostring(BattleMge:getSingleton():getcurPlay())
+        end
+        function login_openWnd() steps = steps .. ", login" end)");
+    sound().setDeviceFactory([this] {
+        return std::make_unique<MusicWatch>([this] { runLua("steps = steps .. ', silence'"); });
+    });
+    enter();
+    fireAt(monster(0));
+    ASSERT_TRUE(CMapMgr::getSingleton()->flags().battle);
+
+    std::thread([] { PlatformSDK::getSingleton()->OnLogoutSuccess(); }).join();
+    stepSeconds(5);
+    EXPECT_THAT(evalLua("steps"), EndsWith("0 widgets, unit nil, login, silence"));
+    EXPECT_FALSE(CMapMgr::getSingleton()->flags().battle);
+    EXPECT_THAT(ui().children(), IsEmpty());
 }
 
 TEST_F(BridgesThreaded, VoiceMessagesAreSortedByDateAndAnnouncedOnce)

@@ -1,5 +1,6 @@
 #include "Data/ItemProcessor.h"
 #include "Social/Chat/LinkFilter.h"
+#include "Social/Chat/MainScreenChat.h"
 #include "Social/ChatTest.h"
 #include "Social/InfoRequests.h"
 #include "Social/PlayerRequests.h"
@@ -24,6 +25,25 @@ using ChatLines = ChatTest;
 using ChatMarkup = ChatTest;
 using ChatNotices = ChatTest;
 using ChatRequestsThreaded = ChatTest;
+
+bool isCommandLink(const markup::Item& item)
+{
+    if (const auto* link = std::get_if<markup::Link>(&item))
+        return link->record.carriesCommand();
+    const auto* code = std::get_if<markup::IconCode>(&item);
+    const std::optional<markup::Icon> icon = code ? markup::iconFor(code->numbers) : std::nullopt;
+    return icon && icon->record && icon->record->carriesCommand();
+}
+
+/// Whether a click could send a command, be the line shown whole or in its rows.
+bool hasCommandLink(const std::string& line)
+{
+    std::vector<KXString> readings = rowsOfChatLine(line.c_str());
+    readings.emplace_back(line);
+    return std::ranges::any_of(readings, [](const KXString& text) {
+        return std::ranges::any_of(markup::scan(text.str(), TextParser::words()), isCommandLink);
+    });
+}
 
 int nameButtonsIn(const std::string& line)
 {
@@ -136,6 +156,19 @@ TEST_F(ChatLines, RecordsWaitWhileAMapLoads)
     EXPECT_THAT(cache.lines(ChatList::World), ElementsAre(EndsWith("one"), EndsWith("two")));
 }
 
+TEST_F(ChatLines, EveryFormOfCommandLinkIsFilteredAndOtherLinksAreNot)
+{
+    for (const char* text : {"*0@(1145123,7,8,0)Gift", "#(50001,1145123,7)", "#(30001,1145123000,7,8)",
+                             "@(1145123000,7,8)x", "a#b_@(1145000)x"}) {
+        EXPECT_TRUE(hasCommandLink(filterLinks(text, {.commands = true}, ": "))) << text;
+        EXPECT_FALSE(hasCommandLink(filterLinks(text, {}, ": "))) << text;
+    }
+    for (const char* text : {"*2hi_#(10003)", "#(5,1145123)", "@(1145123,7,8,4)title", "@(1146000)x"}) {
+        EXPECT_FALSE(hasCommandLink(text)) << text;
+        EXPECT_EQ(filterLinks(text, {}, ": "), text);
+    }
+}
+
 TEST_F(ChatLines, NoMixOfMarkupGetsACommandOrASecondNamePastTheFilter)
 {
     const char* pieces[] = {"*",  "*0", "_",  "|",      "+",      ": ",       "@",       "#",      "(",         ")",
@@ -152,7 +185,7 @@ TEST_F(ChatLines, NoMixOfMarkupGetsACommandOrASecondNamePastTheFilter)
         const std::string name = round % 4 == 0 ? babble(4) : "Bravo";
         const std::string head = "*3*|" + name + "+" + name + ": ";
         const std::string line = filterLinks(head + "*0" + babble(10), {.headSize = head.size()}, ": ");
-        ASSERT_FALSE(markup::hasCommandLink(line, TextParser::words())) << line;
+        ASSERT_FALSE(hasCommandLink(line)) << line;
         ASSERT_LE(nameButtonsIn(line), 1) << line;
     }
 }

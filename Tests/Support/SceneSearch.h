@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Node.h"
 
+#include <algorithm>
 #include <vector>
 
 /// Every node of that class in a tree, its root included, parents first.
@@ -15,4 +16,12 @@ template <class Widget> std::vector<Widget*> allOf(engine::Node& root)
         found.insert(found.end(), below.begin(), below.end());
     }
     return found;
+}
+
+/// The first of those that has the tag, or null.
+template <class Widget> Widget* withTag(engine::Node& root, int tag)
+{
+    const std::vector<Widget*> widgets = allOf<Widget>(root);
+    const auto found = std::ranges::find(widgets, tag, &Widget::getTag);
+    return found != widgets.end() ? *found : nullptr;
 }

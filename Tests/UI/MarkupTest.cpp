@@ -69,15 +69,6 @@ TEST(Markup, LinesBecomeItems)
         EXPECT_EQ(describe(line), items) << line;
 }
 
-TEST(Markup, CommandLinksAreFoundInEveryForm)
-{
-    for (const char* text : {"*0@(1145123,7,8,0)Gift", "#(50001,1145123,7)", "#(30001,1145123000,7,8)",
-                             "@(1145123000,7,8)x", "a#b_@(1145000)x"})
-        EXPECT_TRUE(markup::hasCommandLink(text, kWords)) << text;
-    for (const char* text : {"*2hi_#(10003)", "#(5,1145123)", "@(1145123,7,8,4)title", "@(1146000)x"})
-        EXPECT_FALSE(markup::hasCommandLink(text, kWords)) << text;
-}
-
 TEST(Markup, ALongNameIsCutBetweenCharacters)
 {
     std::string name = "a";

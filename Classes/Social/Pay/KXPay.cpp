@@ -5,9 +5,8 @@
 #include "Data/LanguageTextParser.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Script/Lua.h"
-#include "KX/KXDataTransThread.h"
 #include "KX/KXMessageCenter.h"
-#include "Net/CommandId.h"
+#include "Net/SendCommand.h"
 #include "Social/JavaClass.h"
 #include "UI/Widgets/KXActivityIndicator.h"
 #include "UI/Windows/menuList.h"
@@ -46,17 +45,10 @@ constexpr JavaClass kPayClass(kPayClassPath);
 constexpr JavaClass kLoggedPayClass(kPayClassPath, [](const auto& method) { logPresence("", method); });
 constexpr JavaClass kDeviceClass("com/morvel/zq/kxCmwap", [](const auto& method) { logPresence("jni:", method); });
 
-template <class... Fields> void send(std::uint16_t command, std::uint8_t operation, const Fields&... fields)
-{
-    KXDataTransStream stream(command);
-    ((stream << operation) << ... << fields);
-    KXDataTransThread::getSingleton()->transData(&stream);
-}
-
 template <class... Fields> void sendAndWait(std::uint16_t command, std::uint8_t operation, const Fields&... fields)
 {
     KXActivityIndicator::getSingleton()->show(kExpectedWaitSeconds);
-    send(command, operation, fields...);
+    sendCommand(command, operation, fields...);
 }
 
 } // namespace
@@ -99,12 +91,12 @@ void KXPay::reportFinishedPayment(int code, const KXString& first, const KXStrin
 void KXPay::sendPayLogToGameServer(const char* first, int value, const char* second)
 {
     if (first && second)
-        send(CommandId::Payment, kLog, KXString(first), value, KXString(second));
+        sendCommand(CommandId::Payment, std::uint8_t{kLog}, first, value, second);
 }
 
 void KXPay::sendWoPayResultToGameServer(const KXString& first, const KXString& second)
 {
-    send(CommandId::Payment, kWoResult, first, second);
+    sendCommand(CommandId::Payment, std::uint8_t{kWoResult}, first, second);
 }
 
 void KXPay::OpenPlatformPayWindow()

@@ -92,6 +92,8 @@ bool KXPayWindow::init(int, const char* unitText)
 
 KXNode* KXPayWindow::build(const PriceText& priceText, BuyHandler onBuy)
 {
+    if (!KXWindow::init())
+        return nullptr;
     setTag(kLayout);
     KXNode* layout = UIEditorParser::getSingleton()->getUIWithFile(kLayout);
     if (!layout)

@@ -253,15 +253,6 @@ std::optional<Icon> emoticon(int code, int value)
     return std::nullopt;
 }
 
-bool isCommandLink(const Item& item)
-{
-    if (const auto* link = std::get_if<Link>(&item))
-        return link->record.carriesCommand();
-    const auto* code = std::get_if<IconCode>(&item);
-    const std::optional<Icon> icon = code ? iconFor(code->numbers) : std::nullopt;
-    return icon && icon->record && icon->record->carriesCommand();
-}
-
 } // namespace
 
 engine::Color paletteColor(int index)
@@ -329,14 +320,6 @@ std::optional<Icon> iconFor(const Numbers& numbers)
     if (value > kButtonValue)
         return Icon{Strip::Items, code, stringObj{.valueC = value}};
     return Icon{Strip::Items, code, {}};
-}
-
-bool hasCommandLink(std::string_view text, const Words& words)
-{
-    std::vector<KXString> readings = split(text, "_");
-    readings.emplace_back(text);
-    return std::ranges::any_of(
-        readings, [&](const KXString& line) { return std::ranges::any_of(scan(line.str(), words), isCommandLink); });
 }
 
 std::size_t nextReveal(std::string_view text, std::size_t shownBytes)

@@ -90,9 +90,6 @@ struct Icon {
 /// Nothing for codes that show nothing.
 std::optional<Icon> iconFor(const Numbers& numbers);
 
-/// Whether a click anywhere in the text, however it is cut into lines, could send the server's link command.
-bool hasCommandLink(std::string_view text, const Words& words);
-
 /// How many bytes a typewriter shows next: marks and icon codes come with the character beside them.
 std::size_t nextReveal(std::string_view text, std::size_t shownBytes);
 
