@@ -208,6 +208,7 @@ void BattleMge::onOpenMoveClicked()
 {
     m_turn.moveMode = true;
     MonsterPosFace::GetInstance()->moveMonsterPosition();
+    engine::lua::callGlobal("MoveTip");
     if (m_progress.guided && m_progress.state == BattleState::Lesson2)
         BattleUIMge::getSingleton()->NoviceLevelMag(BattleState::Lesson2 + 1);
 }
