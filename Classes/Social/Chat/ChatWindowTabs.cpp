@@ -69,9 +69,12 @@ void ChatController::onClickSelectChannel1(KXButton* button)
         m_tabHighlight->runAction(act::moveTo(kHighlightSeconds, button->getParent()->getPosition()));
 
     cache.setCurrentList(tab);
-    showPartnerControls(tab == ChatList::Private);
-    if (tab == ChatList::Private)
+    // The partner-choice button takes the window away, so only a change of channel offers it.
+    showPartnerControls(false);
+    if (tab == ChatList::Private) {
+        showChildren(getWindow(), {Tag::PartnerPanel}, true);
         oncloseImg();
+    }
     reloadTextBox(tab, cache.lines(tab));
 }
 
