@@ -1,4 +1,5 @@
 #include "App/Entry.h"
+#include "App/Support/Settings.h"
 #include "Support/BattleTest.h"
 
 #include <filesystem>
@@ -57,6 +58,7 @@ class HostileCalls : public BattleTest, public testing::WithParamInterface<Sweep
 protected:
     void SetUp() override
     {
+        std::ranges::fill(settings().alternativeAddresses, loopbackAddress());
         readDeclarations(*this);
         runLua("hostile.useTexts([[" + writeImage("plain.png", Image(8, 8)) + "]], '" + loopbackAddress() + "')");
 
