@@ -13,6 +13,20 @@ using namespace DictionaryHelper;
 
 namespace {
 
+// Playback multiplies these and searches the key frames by the result, which must stay a number that an int can hold.
+constexpr int kMostFrames = 100'000;
+constexpr float kGreatestFactor = 100;
+
+int frameCountOf(const Json& object, const char* key, int fallback = 0)
+{
+    return std::clamp(getIntValue_json(object, key, fallback), 0, kMostFrames);
+}
+
+float factorOf(const Json& object, const char* key, float fallback)
+{
+    return std::clamp(getFloatValue_json(object, key, fallback), -kGreatestFactor, kGreatestFactor);
+}
+
 std::span<const Json> elementsOf(const Json& object, const char* key)
 {
     const Json& array = getSubDictionary_json(object, key);
@@ -24,14 +38,14 @@ void numberFrames(std::vector<FrameData>& frames)
 {
     if (frames.empty())
         return;
-    std::int64_t elapsed = 0;
+    int elapsed = 0;
     for (FrameData& frame : frames) {
-        frame.frameId = static_cast<int>(elapsed);
-        elapsed += frame.duration;
+        frame.frameId = elapsed;
+        elapsed = std::min(elapsed + frame.duration, kMostFrames);
     }
     FrameData closing;
     closing.copy(frames.back());
-    closing.frameId = static_cast<int>(elapsed);
+    closing.frameId = elapsed;
     frames.push_back(std::move(closing));
 }
 
@@ -150,12 +164,12 @@ private:
         MovementData data;
         data.name = getStringValue_json(json, "name");
         data.loop = getBooleanValue_json(json, "lp", true);
-        data.duration = getIntValue_json(json, "dr");
-        data.durationTo = getIntValue_json(json, "to");
-        data.durationTween = getIntValue_json(json, "drTW");
+        data.duration = frameCountOf(json, "dr");
+        data.durationTo = frameCountOf(json, "to");
+        data.durationTween = frameCountOf(json, "drTW");
         data.tweenEasing = static_cast<TweenType>(getIntValue_json(json, "twE"));
         if (checkObjectExist_json(json, "dr"))
-            data.scale = getFloatValue_json(json, "sc", 1);
+            data.scale = factorOf(json, "sc", 1);
         for (const Json& entry : elementsOf(json, "mov_bone_data"))
             data.addMovementBoneData(track(entry));
         return data;
@@ -165,7 +179,7 @@ private:
     {
         MovementBoneData data;
         data.name = getStringValue_json(json, "name");
-        data.delay = getFloatValue_json(json, "dl");
+        data.delay = factorOf(json, "dl", 0);
         for (const Json& entry : elementsOf(json, "frame_data"))
             data.addFrameData(frame(entry));
         if (m_version < DataVersion::kUnwrappedSkews)
@@ -186,9 +200,9 @@ private:
         data.isTween = getBooleanValue_json(json, "tweenFrame", true);
         data.event = getStringValue_json(json, "evt");
         if (m_version < DataVersion::kRelativeFrames)
-            data.duration = getIntValue_json(json, "dr", 1);
+            data.duration = frameCountOf(json, "dr", 1);
         else
-            data.frameId = getIntValue_json(json, "fi");
+            data.frameId = std::clamp(getIntValue_json(json, "fi"), -kMostFrames, kMostFrames);
         for (int i = 0; i < getArrayCount_json(json, "twEP"); ++i)
             data.easingParams.push_back(getFloatValueFromArray_json(json, "twEP", i));
         return data;

@@ -119,7 +119,9 @@ float Tween::updateFrameData(float percent)
     const TweenType easing = m_pairEasing != TweenType::Linear ? m_pairEasing : m_tweenEasing;
     if (easing == TweenType::None || m_passedLastKey)
         return along;
-    return TweenFunction::tweenTo(along, easing, m_start.easingParams);
+    // Not every curve has a value beyond its ends, or for every parameter.
+    const float eased = TweenFunction::tweenTo(along, easing, m_start.easingParams);
+    return std::isfinite(eased) ? eased : along;
 }
 
 bool Tween::seekKeyFrames(float time)
