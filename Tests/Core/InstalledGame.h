@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/HttpService.h"
 #include "Support/EngineTest.h"
+#include "Support/HttpService.h"
 
 #include <optional>
 

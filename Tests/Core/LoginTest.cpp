@@ -1,11 +1,11 @@
 #include "App/Support/Settings.h"
 #include "Core/CoreTest.h"
-#include "Core/HttpService.h"
 #include "Data/TableParser.h"
 #include "Engine/Shell/Java.h"
 #include "Net/GameNetReceive.h"
 #include "Net/GameNetSend.h"
 #include "Net/WSDataTransThread.h"
+#include "Support/HttpService.h"
 
 using namespace std::string_literals;
 using testing::ElementsAre;

@@ -1,9 +1,9 @@
 #include "Core/CoreTest.h"
-#include "Core/HttpService.h"
 #include "Data/ItemProcessor.h"
 #include "KX/KXDataTransThread.h"
 #include "Net/CommandId.h"
 #include "Net/NetException.h"
+#include "Support/HttpService.h"
 #include "Support/LoopbackSocket.h"
 #include "UI/Windows/MessageWindow.h"
 

@@ -11,6 +11,7 @@
 #include "Net/GameNetSend.h"
 #include "Net/WSDataTransThread.h"
 #include "Support/GamePeer.h"
+#include "Support/HttpService.h"
 #include "Support/ZipArchive.h"
 #include "UI/Widgets/KXActivityIndicator.h"
 #include "UI/Widgets/KXButton.h"

@@ -1,4 +1,4 @@
-#include "Core/HttpService.h"
+#include "Support/HttpService.h"
 
 #include "Net/GameNetSend.h"
 #include "Support/EngineTest.h"
