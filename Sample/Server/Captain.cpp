@@ -11,13 +11,7 @@ constexpr int kTorpedoWeight = 100;
 /// What the client's bag can show of one item.
 constexpr int kMaxAmount = 999;
 
-enum StartingItem {
-    RepairKit = 10001,
-    TwinShot = 10002,
-    BubbleShield = 10006,
-    Incendiary = 150001,
-    Autopilot = 200005
-};
+enum StartingItem { RepairKit = 10001, TwinShot = 10002, BubbleShield = 10006, Autopilot = 200005 };
 
 /// The client knows only the first; the others are agreed with results.lua.
 enum class RewardKind { Item, Coins, Diamonds, Experience };
@@ -25,14 +19,11 @@ enum class RewardKind { Item, Coins, Diamonds, Experience };
 } // namespace
 
 Captain::Captain(int id, std::string name, const Catalogue& catalogue)
-    : m_catalogue(catalogue), m_id(id),
-      m_name(std::move(name)), m_purse{{Currency::Coins, 500}, {Currency::Diamonds, 20}}, m_bag{{RepairKit, 3},
-                                                                                                {TwinShot, 3},
-                                                                                                {BubbleShield, 2},
-                                                                                                {Incendiary, 2},
-                                                                                                {Autopilot, 5}},
-      m_submarine(&catalogue.submarines.begin()->second), m_tools{RepairKit, TwinShot, BubbleShield}
+    : m_catalogue(catalogue), m_id(id), m_name(std::move(name)), m_submarine(&catalogue.submarines.begin()->second)
 {
+    m_purse = {{Currency::Coins, 500}, {Currency::Diamonds, 20}};
+    m_bag = {{RepairKit, 3}, {TwinShot, 3}, {BubbleShield, 2}, {Autopilot, 5}};
+    m_tools = {RepairKit, TwinShot, BubbleShield};
 }
 
 Strength Captain::strength() const

@@ -40,9 +40,6 @@ bool Diving::handle(MessageId id, WSTransData& request)
     case MessageId::UseItem:
         m_captain.useItem(request.ReadInt());
         return true;
-    case MessageId::PvpTorpedoItem:
-        loadTorpedo(request.ReadInt());
-        return true;
     default:
         return false;
     }
@@ -99,12 +96,6 @@ void Diving::sell(MessageId help, int diamonds) const
 {
     if (m_current != 0 && m_captain.pay(Currency::Diamonds, diamonds))
         m_captain.tell(help);
-}
-
-void Diving::loadTorpedo(int item) const
-{
-    if (m_captain.useItem(item))
-        m_captain.tell(MessageId::PvpTorpedoItem, m_captain.id(), item);
 }
 
 } // namespace server

@@ -17,7 +17,6 @@ private:
     void enter(int id);
     void win(WSTransData& report);
     void sell(MessageId help, int diamonds) const;
-    void loadTorpedo(int item) const;
 
     Captain& m_captain;
     const Catalogue& m_catalogue;

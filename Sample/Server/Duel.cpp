@@ -20,12 +20,11 @@ WSTransData followedBy(WSTransData head, WSTransData message)
     return head;
 }
 
-/// A duel knows only of the damage that a shot reports as it lands, and skips nobody's turn.
+/// A duel skips nobody's turn.
 bool suitsDuels(const Item& item)
 {
-    using enum ItemEffect;
-    constexpr std::array kLingering{Burn, Anchor, Mine, Freeze, Sheep};
-    return std::ranges::find(kLingering, ItemEffect{item.effect}) == kLingering.end();
+    const ItemEffect effect{item.effect};
+    return effect != ItemEffect::Freeze && effect != ItemEffect::Sheep;
 }
 
 } // namespace
@@ -92,7 +91,7 @@ bool Duel::handle(Captain& captain, MessageId id, WSTransData& message)
 {
     using enum MessageId;
     constexpr std::array kTurnMessages{PvpShot,    PvpAreaDamage, PvpDamage,    PvpMove, PvpUnitStatus,
-                                       PvpUseTool, PvpSkillTool,  PvpAttackEnd, PvpChat, PvpTorpedoItem};
+                                       PvpUseTool, PvpSkillTool,  PvpAttackEnd, PvpChat};
     if (std::ranges::find(kTurnMessages, id) == kTurnMessages.end())
         return false;
     if (m_phase != Phase::Fighting)

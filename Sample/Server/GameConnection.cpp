@@ -33,7 +33,7 @@ void GameConnection::handle(MessageId id, WSTransData& message)
         createCaptain(message);
 }
 
-/// The duel is asked first, since some of its messages also occur in dives. Unknown messages are ignored.
+/// Unknown messages are ignored.
 void GameConnection::handlePlay(MessageId id, WSTransData& message)
 {
     Captain& captain = m_play->captain;

@@ -5,7 +5,7 @@ local harbour = require "harbour_steps"
 local player = require "player"
 
 local CHAT_WINDOW, CHAT_INPUT, WORLD_LINES, CLOSE_BUTTON = 9000, "22-21-7", 9200, 5918742
-local WAITING_STRIP = 9224
+local HALL_LINES, WAITING_STRIP = {100001, 789, 1}, 9224
 local rival = player.name == "Alpha" and "Bravo" or "Alpha"
 
 -- Waits until the rival is at the same point, and gives what it has to say there. No frame runs meanwhile, so that
@@ -29,6 +29,9 @@ local function chatLines()
 end
 
 harbour.enlist()
+player.await("the chat's welcome", function()
+    return KXTypeCast:castNodeToTextBox(player.widget(unpack(HALL_LINES))):getText():find(player.name)
+end)
 harbour.open("chat")
 player.pause(1)
 meet("chat")
@@ -57,7 +60,7 @@ local function isOver()
     return player.sees("Continue")
 end
 
-local PULL = player.name == "Alpha" and 150 or -150
+local PULL = player.name == "Alpha" and 128 or -128
 local REPAIR_KIT, TWIN_SHOT = 1, 2
 -- The slot of the item that is used before the shot, by turn.
 local TOOLS = {[2] = TWIN_SHOT, [3] = REPAIR_KIT}

@@ -39,7 +39,10 @@ end
 -- Replaces the name that the server suggests.
 function harbour.nameCaptain(beforeAnswering)
     local form = tolua.cast(player.awaitText("What shall we call you, Captain?"):getParent(), "KXNode")
-    local field = KXTypeCast:castNodeToEdit(player.find(form, function(node) return KXTypeCast:castNodeToEdit(node) end))
+    local function asEdit(node)
+        return KXTypeCast:castNodeToEdit(node)
+    end
+    local field = asEdit(player.find(form, asEdit))
     player.await("a suggested name", function() return field:getCharCount() > 0 end)
     player.tap(field)
     host.type(("\b"):rep(20) .. player.name)

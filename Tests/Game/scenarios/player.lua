@@ -21,7 +21,8 @@ function player.screenshot(name)
 end
 
 local function giveUp(what)
-    error("gave up waiting for " .. what .. "; see " .. player.snapshot("failure-" .. os.getenv("SCENARIO") .. "-" .. player.name), 3)
+    local picture = player.snapshot("failure-" .. os.getenv("SCENARIO") .. "-" .. player.name)
+    error("gave up waiting for " .. what .. "; see " .. picture, 3)
 end
 
 -- Waiting

@@ -20,7 +20,7 @@ player.tapText("Continue")
 assert(harbour.amountOf(PEARL) == 1)
 
 -- A captain who fires backwards is sunk, repair kit or not.
-battle.dive("The Sunken Throne")
+battle.dive("Wreckers' Reef")
 local fullLife = battle.own().life
 local kits = harbour.amountOf(REPAIR_KIT)
 battle.fire(-200)
@@ -28,9 +28,9 @@ assert(battle.goesOn("Sunk!"))
 local damaged = battle.own().life
 player.tap(battle.tool(1))
 player.await("the kit to be used up", function() return harbour.amountOf(REPAIR_KIT) == kits - 1 end)
-player.pause(1)
+player.pause(2)
 assert(damaged < battle.own().life)
-player.screenshot("dive-boss")
+player.screenshot("dive-reef")
 repeat
     battle.fire(-200)
 until not battle.goesOn("Sunk!")

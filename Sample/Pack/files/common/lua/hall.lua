@@ -43,6 +43,7 @@ local function addSubmarine(parent)
     local items = ItemProcessor:getSingleton()
     local model = items:getSubModeDataInfo(items:getstprepareInfo().submarineid)
     Ui.skeleton(parent, model.face_photo_id:getData(), "stand01", Ui.WIDTH / 2, Ui.HEIGHT / 2 + 10, 1.3)
+    Ui.label(parent, Hero:getSingleton():getName():getData(), Ui.WIDTH / 2 + 6, Ui.HEIGHT / 2 - 62, 20, Ui.NAVY)
 end
 
 local function addBoard(parent)

@@ -12,7 +12,8 @@ end
 
 -- An item in its frame. The button is tagged with the item's id.
 local function addItem(parent, id, x, y, onClick, highlighted)
-    local frame = Ui.imageButton(parent, highlighted and "img/item_frame_select.png" or "img/item_frame.png", x, y, onClick)
+    local image = highlighted and "img/item_frame_select.png" or "img/item_frame.png"
+    local frame = Ui.imageButton(parent, image, x, y, onClick)
     frame:setTag(id)
     if id ~= 0 then
         local owned = items():getItem(id)

@@ -8,6 +8,7 @@ Ui = {
     WHITE = ColorRGBA(234, 252, 255),
     GOLD = ColorRGBA(255, 208, 69),
     AQUA = ColorRGBA(127, 233, 236),
+    NAVY = ColorRGBA(14, 58, 102),
     GREY = ColorRGBA(147, 171, 196),
 }
 
