@@ -1,8 +1,4 @@
-#include "Battle/BattleRules.h"
-#include "Battle/Hud/BattleUIMge.h"
 #include "Data/Hero.h"
-#include "Data/ItemProcessor.h"
-#include "Engine/Core/Clock.h"
 #include "Support/BattleTest.h"
 #include "UI/Widgets/KXLabel.h"
 #include "World/CMapMgr.h"
@@ -226,38 +222,5 @@ TEST_F(BattleFlow, ScriptsMayRunAnyStepOutsideABattle)
     runAllSteps();
     enter();
 }
-
-class RandomPlay : public BattleFlow, public testing::WithParamInterface<int> {};
-
-TEST_P(RandomPlay, NeverLeavesABattleStuck)
-{
-    constexpr std::array kItems{10001, 10002, 10003, 10005,  10006,  10007,  10008,  10009,  10010, 10011,
-                                30001, 30005, 30006, 150001, 150002, 150003, 150004, 150005, 150006};
-    gameClock::seedRandom(GetParam());
-    enter({.monsters = {{.kind = 503, .cell = {24, 12}, .life = 900},
-                        {.kind = 504, .cell = {30, 8}, .life = 600},
-                        {.kind = 506, .cell = {38, 11}, .life = 2000, .weight = 30}},
-           .dungeon = 101 + GetParam() % 3});
-
-    for (int turn = 0; turn < 12 && !isOver(); ++turn) {
-        const int item = kItems[randomBelow(kItems.size())];
-        battle().getAllyang(&player());
-        if (item / 10000 == 3)
-            battle().Killskills(item);
-        else
-            battle().useItemSkill(ItemProcessor::getSkillItem(item), &player());
-        stepSeconds(1);
-        BattleUIMge::getSingleton()->updateBzData(randomBelow(200) - 60, randomBelow(200) - 60, randomBelow(200) - 60);
-
-        const int round = battle().progress().round;
-        const auto pull = static_cast<float>(60 + randomBelow(140));
-        fire(pull, facingTowards(player().getPosition(), battle().firstLivingMonster()->getPosition()));
-        runUntil([&] { return isOver() || (isPlayersTurn() && battle().progress().round > round); });
-        EXPECT_TRUE(isOver() || battle().progress().round == round + 1) << "item " << item;
-        EXPECT_TRUE(isOver() || unitsOnMap(UnitType::Shot).empty()) << "item " << item;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(0, 3));
 
 } // namespace

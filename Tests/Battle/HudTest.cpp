@@ -45,14 +45,6 @@ protected:
         return label ? label->getText() : "";
     }
 
-    static void own(int typeId)
-    {
-        __item_info item = ItemProcessor::getSkillItem(typeId);
-        item.realid = typeId;
-        item.usAmount = 3;
-        ItemProcessor::getSingleton()->addItem(item);
-    }
-
     /// Starts the turn anew with these tools in the loadout.
     void prepare(int first, int second, int third)
     {

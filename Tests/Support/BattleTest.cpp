@@ -3,6 +3,7 @@
 #include "Armature/Data/DataReaderHelper.h"
 #include "Battle/Shot/SkillFighter.h"
 #include "Data/Hero.h"
+#include "Data/ItemProcessor.h"
 #include "Data/LanguageTextParser.h"
 #include "Data/TableParser.h"
 #include "Engine/IO/Files.h"
@@ -26,7 +27,8 @@ constexpr const char* kScripts = R"lua(
     calls = {}
     for name in ([[choose_no CopyGameListWnd copyGameOpenGame EntercopyCallBack openGameScreen_Flage openBattleSkillWnd
             nbRole_openWnd unShowMoveTip MoveTip openGameScreen_Wnd WinCopyAchievementnew AchievementnewLevel1_Wnd
-            AchievementWnd_fasle defeat_battle_openWnd defeat_battle_yl_openWnd mapReady]]):gmatch("%S+") do
+            AchievementWnd_fasle defeat_battle_openWnd defeat_battle_yl_openWnd
+            pvp1v1_getbyInfo pvp1v1OpenGame pvpReward_openWnd pvpReward_FailureWnd mapReady]]):gmatch("%S+") do
         _G[name] = function() calls[name] = (calls[name] or 0) + 1 end
     end
     CMapMgr:getSingleton():luaSetSelectorOnLaunchMapFinish(function()
@@ -115,8 +117,21 @@ void BattleTest::logIn(const Setup& setup)
 
     deliver(MessageId::Submarines, 1, 1, kSubmarine, 1, 0);
     deliver(MessageId::Torpedoes, 1, 2, kTorpedo, 1, 0);
-    deliver(MessageId::PvpPreparation, 0, kSubmarine, kTorpedo, 0, 0, 0, setup.killSkill);
+    deliver(MessageId::PvpPreparation, 0, kSubmarine, kTorpedo, setup.tools[0], setup.tools[1], setup.tools[2],
+            setup.killSkill);
     Hero::getSingleton()->setSkilldata(setup.numbers);
+    for (const int tool : setup.tools) {
+        if (tool != 0)
+            own(tool);
+    }
+}
+
+void BattleTest::own(int typeId)
+{
+    __item_info item = ItemProcessor::getSkillItem(typeId);
+    item.realid = typeId;
+    item.usAmount = 3;
+    ItemProcessor::getSingleton()->addItem(item);
 }
 
 void BattleTest::launch(const Setup& setup)

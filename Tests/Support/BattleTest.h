@@ -50,6 +50,8 @@ public:
         __battleSubData__ numbers = {.atk = 650, .life = 1000, .power = 100, .xDist = 900, .yDist = 170};
         int shotLimit = 0;
         std::vector<__Mapuseiteminfo__> mapItems = {};
+        /// The items in the three slots. The player owns them.
+        std::array<int, 3> tools = {};
         int killSkill = 0;
         int dungeon = kArena;
     };
@@ -61,6 +63,8 @@ public:
     void addRows(const std::string& table, const std::string& rows);
     /// Gives the player its submarine, torpedo and numbers. launch() does that too.
     void logIn(const Setup& setup);
+    /// Puts three of an item into the bag.
+    static void own(int typeId);
     /// Up to the frame in which the map is ready and the scripts' handler has run.
     void launch(const Setup& setup);
     /// Up to the player's first turn.

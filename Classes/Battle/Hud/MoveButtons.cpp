@@ -1,5 +1,6 @@
 #include "Battle/Hud/BattleUIMge.h"
 
+#include "Battle/Fighter/CFighter.h"
 #include "Battle/Hud/HudContext.h"
 #include "Battle/Manager/BattleMge.h"
 #include "Battle/Pvp/PVPBattle.h"
@@ -118,7 +119,13 @@ void BattleUIMge::open_pvp_MoveClicked()
 void BattleUIMge::on_pvp_NextBattleClicked()
 {
     BattleMge* battle = BattleMge::getSingleton();
+    // The turn ends a little later. Until then neither a shot nor the last of the energy may end it again.
+    if (std::exchange(battle->aim().fired, true))
+        return;
+    battle->turn().locked = true;
     battle->turn().moveMode = false;
+    if (CFighter* player = playerUnit(); player && player->isScheduled(&CFighter::moveUpdate))
+        player->sotpPlayMove();
     showEffectTip(languageText("str6137"));
     battle->setVnode(false);
     delplayImg();
