@@ -26,7 +26,7 @@ enum class Act { Wait, Tap, Fire, EnterDive, EnterFleetBattle, EnterMatch, Leave
 
 /// As on a very slow phone, so that a turn takes few frames.
 constexpr float kTimeScale = 10;
-constexpr unsigned kFramesPerInput = 60;
+constexpr unsigned kFramesPerInput = 90;
 
 template <class... Values> std::string packet(MessageId id, const Values&... values)
 {
@@ -49,6 +49,25 @@ std::string matchPacket(int firstAttacker)
                   PvpPresence::Online, 0, 3613, "Ahab", 7, 1088);
 }
 
+void hurry(BattleTest& client, unsigned frames)
+{
+    for (; frames > 0; --frames) {
+        CMapMgr::getSingleton()->setTimeScale(kTimeScale); // the battle sets its own now and then
+        client.step();
+    }
+}
+
+/// Waits a little for the player's turn, but does not insist on it.
+void fire(BattleTest& client, float pull, Facing facing)
+{
+    constexpr int kPatience = 8;
+    for (int tries = 0; tries < kPatience && !client.isPlayersTurn(); ++tries)
+        hurry(client, 5);
+    hurry(client, 3);
+    if (CMapMgr::getSingleton()->flags().battle && client.battle().getcurPlay())
+        client.fire(pull, facing);
+}
+
 void act(BattleTest& client, WSTransData& message)
 {
     CMapMgr& maps = *CMapMgr::getSingleton();
@@ -56,13 +75,11 @@ void act(BattleTest& client, WSTransData& message)
     const unsigned a = message.ReadShort(), b = message.ReadShort();
     switch (kind) {
     case Act::Wait:
-        return client.step(a % 32);
+        return hurry(client, a % 32);
     case Act::Tap:
         return client.tap(engine::Point(a % 1138, b % 640));
     case Act::Fire:
-        if (maps.flags().battle && client.battle().getcurPlay())
-            client.fire(a % 256, b % 2 ? Facing::Left : Facing::Right);
-        return;
+        return fire(client, a % 256, b % 2 ? Facing::Left : Facing::Right);
     case Act::EnterDive:
         return maps.getMapScreen(0);
     case Act::EnterFleetBattle:
@@ -78,7 +95,6 @@ void receive(BattleTest& client, std::string_view stream)
 {
     const unsigned lastFrame = engine::director().frameCount() + kFramesPerInput;
     const auto handle = [&](WSTransData message) {
-        CMapMgr::getSingleton()->setTimeScale(kTimeScale);
         if (message.readCode() != static_cast<int>(kAct))
             WSNetMsgPool::GetNetMsgPool()->Process(static_cast<unsigned short>(message.code()), &message);
         else if (engine::director().frameCount() < lastFrame)
@@ -115,7 +131,8 @@ Inputs everyMessage()
 
 Inputs prepareHall(BattleTest&)
 {
-    const std::string play = wait(25) + packet(kAct, Act::Fire, 120, 0) + wait(20);
+    const std::string play =
+        wait(3) + packet(kAct, Act::Tap, 569, 320) + packet(kAct, Act::Fire, 128, 0) + wait(31) + wait(31);
     Inputs seeds = everyMessage();
     seeds.insert(
         seeds.end(),
@@ -175,7 +192,7 @@ Inputs prepareBattle(BattleTest&)
     Inputs seeds = {
         rivalFires + packet(PvpAreaDamage, kPlayer, 80) + packet(PvpDamage, 2, kPlayer, 80, 1, kPlayer, 7, 2) +
             packet(PvpNextUnit, kPlayer) + wait(30),
-        packet(kAct, Act::Fire, 130, 0) + wait(20) + rivalsTurn,
+        packet(kAct, Act::Fire, 128, 0) + wait(20) + rivalsTurn,
         packet(PvpUnitStatus, kRival, PvpStatus::Moving) + packet(PvpMove, kRival, 1300, 400, Facing::Right) + wait(5) +
             packet(PvpUnitStatus, kRival, PvpStatus::MoveOver) + rivalsTurn,
         packet(PvpUseTool, kRival, 10002, 0) + packet(PvpUseTool, kRival, 10007, 1, kPlayer) +
@@ -196,7 +213,7 @@ Inputs prepareBattle(BattleTest&)
 /// Entering a battle costs as much as many inputs, so one battle takes several.
 void receiveInBattle(BattleTest& client, std::string_view input)
 {
-    constexpr int kInputsPerBattle = 25;
+    constexpr int kInputsPerBattle = 12;
     static int inputsLeft = 0;
     if (inputsLeft-- == 0 || !CMapMgr::getSingleton()->flags().battle) {
         enterNextBattle(client);

@@ -92,8 +92,6 @@ void playSkeleton(BattleTest& client, std::string_view input)
     store.removeArmatureFileInfo(path);
 }
 
-/// A table's input is its name, a line that says whether a dive is played with it, and its content.
-constexpr std::string_view kDive = "dive\n";
 constexpr std::string_view kDiveTables[] = {
     "instance_template",  "s_map",      "s_ai",          "s_ai_attack",
     "s_monster_lookface", "magictype",  "MapAllobjinfo", "Mapgoldeninfo",
@@ -113,19 +111,28 @@ const std::set<std::string, std::less<>>& tableNames()
     return names;
 }
 
+/// The first line of an input names the file that the rest replaces.
 Inputs prepareTables(BattleTest&)
 {
     constexpr std::size_t kSeedBytes = 1000;
     Inputs seeds;
     for (const std::string& name : tableNames()) {
-        const bool dives = std::ranges::count(kDiveTables, fs::path(name).stem().string()) > 0;
-        std::string seed = name + '\n' + std::string(dives ? kDive : "\n");
+        std::string seed = name + '\n';
         for (const std::string& line : readLines(files::packagedPath("common/" + name))) {
             if (!line.starts_with('#') && seed.size() < kSeedBytes)
                 seed += line + '\n';
         }
         seeds.push_back(seed);
     }
+    return seeds;
+}
+
+Inputs prepareDive(BattleTest& client)
+{
+    Inputs seeds = prepareTables(client);
+    std::erase_if(seeds, [](const std::string& seed) {
+        return std::ranges::count(kDiveTables, fs::path(seed.substr(0, seed.find('\n'))).stem().string()) == 0;
+    });
     return seeds;
 }
 
@@ -155,6 +162,7 @@ void lookUp(int key)
 void playDive(BattleTest& client)
 {
     constexpr int kDungeon = 102, kMapItem = 10201, kItem = 10001, kMonster = 501, kBoss = 506;
+    constexpr float kTimeScale = 15;
     CMapMgr& maps = *CMapMgr::getSingleton();
     try {
         client.launch({.monsters = {{.kind = kMonster}, {.kind = kBoss, .cell = {36, 8}}},
@@ -163,36 +171,47 @@ void playDive(BattleTest& client)
     } catch (const std::runtime_error&) { // the tables no longer name a map
         return maps.releaseObj();
     }
-    maps.setTimeScale(15);
+    const auto isPlayersTurn = [&] {
+        maps.setTimeScale(kTimeScale); // the battle sets its own now and then
+        return client.isPlayersTurn();
+    };
     client.step();
     client.tap(director().winSize().center());
-    if (client.stepUntil(BattleTest::isPlayersTurn, 0.5) && client.battle().getcurPlay()) {
-        client.fire(130);
-        client.step(40);
+    if (client.stepUntil(isPlayersTurn, 1) && client.battle().getcurPlay()) {
+        client.step(2);
+        client.fire(128);
+        static_cast<void>(client.stepUntil(isPlayersTurn, 1.5));
     }
     maps.releaseObj();
 }
 
-void useTable(BattleTest& client, std::string_view input)
+void withTable(BattleTest& client, std::string_view input, const std::function<void(const std::string& name)>& use)
 {
-    constexpr int kMostKeys = 4;
     const auto name = tableNames().find(input.substr(0, input.find('\n')));
-    if (name == tableNames().end() || input.size() == name->size())
+    if (name == tableNames().end())
         return;
-    input.remove_prefix(name->size() + 1);
-
-    const std::string path = client.writeFile("common/" + *name, input);
+    const std::string path = client.writeFile("common/" + *name, input.substr(name->size()));
     if (name->ends_with(".ini"))
         LanguageTextParser::getSingleton()->initdata();
     TableParser::purgeSingleton();
-    TableParser::getSingleton()->initData();
-
-    const TableParser::Table rows = TableParser::load(*name);
-    for (const int key : rows | std::views::keys | std::views::take(kMostKeys))
-        lookUp(key);
-    if (input.starts_with(kDive))
-        playDive(client);
+    use(*name);
     fs::remove(path);
+}
+
+void lookUpInTable(BattleTest& client, std::string_view input)
+{
+    withTable(client, input, [](const std::string& name) {
+        constexpr int kMostKeys = 4;
+        TableParser::getSingleton()->initData();
+        const TableParser::Table rows = TableParser::load(name);
+        for (const int key : rows | std::views::keys | std::views::take(kMostKeys))
+            lookUp(key);
+    });
+}
+
+void diveWithTable(BattleTest& client, std::string_view input)
+{
+    withTable(client, input, [&](const std::string&) { playDive(client); });
 }
 
 std::string tileMap(const std::string& tileSet, const std::string& data)
@@ -238,7 +257,8 @@ void showTileMap(BattleTest& client, std::string_view input)
 } // namespace
 
 const Target kSkeleton{"skeleton", Shape::Text, prepareSkeleton, playSkeleton};
-const Target kTables{"tables", Shape::Text, prepareTables, useTable};
+const Target kTables{"tables", Shape::Text, prepareTables, lookUpInTable};
+const Target kDive{"dive", Shape::Text, prepareDive, diveWithTable};
 const Target kTileMap{"tilemap", Shape::Text, prepareTileMap, showTileMap};
 
 } // namespace fuzz

@@ -9,8 +9,8 @@ namespace fuzz {
 
 std::span<const Target* const> allTargets()
 {
-    static constexpr std::array kTargets{&kProtocol, &kBattle,   &kHttp,   &kChannel, &kMarkup,
-                                         &kLayout,   &kSkeleton, &kTables, &kTileMap, &kArchive};
+    static constexpr std::array kTargets{&kProtocol, &kBattle, &kHttp, &kChannel, &kMarkup, &kLayout,
+                                         &kSkeleton, &kTables, &kDive, &kTileMap, &kArchive};
     return kTargets;
 }
 

@@ -31,7 +31,8 @@ struct Target {
     void (*run)(BattleTest& client, std::string_view input);
 };
 
-extern const Target kProtocol, kBattle, kHttp, kChannel, kMarkup, kLayout, kSkeleton, kTables, kTileMap, kArchive;
+extern const Target kProtocol, kBattle, kHttp, kChannel, kMarkup, kLayout, kSkeleton, kTables, kDive, kTileMap,
+    kArchive;
 
 std::span<const Target* const> allTargets();
 
