@@ -3,23 +3,30 @@
 #include "Battle/Fighter/CFighter.h"
 #include "World/ZRMainScene.h"
 
-UnitList unitsOnMap()
+namespace {
+
+template <class Test> UnitList unitsWhere(Test isWanted)
 {
     UnitList units;
     if (const ZRMainScene* layer = getRunningMainScene()) {
-        for (const auto& element : layer->arrayOfElement()->getVector()) {
-            if (auto* unit = dynamic_cast<CFighter*>(element.get()))
+        layer->arrayOfElement()->forEach([&](KXSceneElement* element) {
+            if (auto* unit = dynamic_cast<CFighter*>(element); unit && isWanted(*unit))
                 units.emplace_back(unit);
-        }
+        });
     }
     return units;
 }
 
+} // namespace
+
+UnitList unitsOnMap()
+{
+    return unitsWhere([](const CFighter&) { return true; });
+}
+
 UnitList unitsOnMap(UnitType type)
 {
-    UnitList units = unitsOnMap();
-    std::erase_if(units, [type](const auto& unit) { return unit->getType() != type; });
-    return units;
+    return unitsWhere([type](const CFighter& unit) { return unit.getType() == type; });
 }
 
 int wholeDistance(engine::Point a, engine::Point b)

@@ -147,10 +147,10 @@ void KXMainScene::draw()
     }
     if (m_onlyDrawMap)
         return;
-    for (KXSceneElement* element : m_elements.getVector()) {
+    m_elements.forEach([](KXSceneElement* element) {
         if (element->getVisibled())
             element->draw();
-    }
+    });
 }
 
 } // namespace KXEngine

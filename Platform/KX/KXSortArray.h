@@ -11,12 +11,26 @@ namespace KXEngine {
 /// Holds KXSortObjects, each once. Their keys may change at any time.
 template <class T> class KXSortArray {
 public:
-    /// By ascending key, and in the order of adding among equals. It is a snapshot that keeps its objects alive, so
-    /// the array may change while it is walked.
+    /// Calls `visit` with each object, by ascending key, and in the order of adding among equals. The objects are kept
+    /// alive meanwhile, so the array may change while it is walked.
+    template <class Visit> void forEach(Visit visit) const
+    {
+        // The list is borrowed, so that a walk allocates nothing unless it is nested in another.
+        std::vector<Place> places = std::move(m_spareList);
+        for (const engine::Ref<T>& object : m_objects)
+            places.push_back({{object->getSortKey(), places.size()}, object});
+        std::ranges::sort(places, {}, &Place::rank);
+        for (const Place& place : places)
+            visit(place.object.get());
+        places.clear();
+        m_spareList = std::move(places);
+    }
+
+    /// A snapshot in the same order.
     std::vector<engine::Ref<T>> getVector() const
     {
-        std::vector<engine::Ref<T>> sorted = m_objects;
-        std::ranges::stable_sort(sorted, {}, [](const engine::Ref<T>& object) { return object->getSortKey(); });
+        std::vector<engine::Ref<T>> sorted;
+        forEach([&](T* object) { sorted.emplace_back(object); });
         return sorted;
     }
 
@@ -37,7 +51,13 @@ public:
     }
 
 private:
+    struct Place {
+        std::pair<int, std::size_t> rank;
+        engine::Ref<T> object;
+    };
+
     std::vector<engine::Ref<T>> m_objects;
+    mutable std::vector<Place> m_spareList;
 };
 
 } // namespace KXEngine
