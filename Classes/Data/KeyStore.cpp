@@ -16,7 +16,7 @@ std::optional<std::string> FileKeyStore::key()
         return std::nullopt;
 
     if (files::exists(path)) {
-        auto stored = files::read(path);
+        const auto stored = files::read(path);
         if (!stored || stored->size() == kKeySize)
             return stored;
     }
