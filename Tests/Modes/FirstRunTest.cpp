@@ -26,10 +26,7 @@ public:
         throw std::runtime_error("the boss is not on the map");
     }
 
-    static long visibleMonsters()
-    {
-        return std::ranges::count_if(unitsOnMap(UnitType::Monster), &CFighter::getIsDraw);
-    }
+    static long visibleMonsters() { return std::ranges::count_if(unitsOnMap(UnitType::Monster), &CFighter::getIsDraw); }
 
     static std::vector<std::string> storyLines()
     {
@@ -258,6 +255,26 @@ TEST_F(FirstRun, TheBossesSingleShotFillsTheGaugeAndASheepShotTransformsAll)
     fire(50);
     runUntilAction(NoviceAction::SheepMade);
     EXPECT_EQ(visibleMonsters(), 0);
+}
+
+TEST_F(FirstRun, TheInstructorOpensTheEditorAndPutsItAwayAgain)
+{
+    reachFirstLesson();
+    run().exInit_tip2_NodeUI();
+    read();
+    EXPECT_TRUE(editor().isShown());
+    read();
+    run().exInit_tip4_NodeUI();
+    read();
+    EXPECT_FALSE(editor().isShown());
+    EXPECT_FALSE(node({hud::RootTag::DialogTip}));
+}
+
+TEST_F(FirstRun, TheChainOfExplosionsRenewsItselfWithoutPilingUp)
+{
+    run().CrSkillNode();
+    stepSeconds(30);
+    EXPECT_THAT(ui().children(), SizeIs(AllOf(Ge(1u), Le(5u))));
 }
 
 } // namespace

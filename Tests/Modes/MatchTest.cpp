@@ -72,6 +72,25 @@ public:
         runUntil([&] { return !server().received(id).empty(); });
     }
 
+    /// And that the turn is still the player's.
+    void expectOneEndReported()
+    {
+        runUntilSent(PvpAttackEnd);
+        stepSeconds(3);
+        EXPECT_THAT(server().received(PvpAttackEnd), SizeIs(1));
+        EXPECT_EQ(pvp().getcurPvpBattleobj(), kPlayerId);
+        server().forgetReceived();
+    }
+
+    void passToRivalsBanner()
+    {
+        miss();
+        runUntilSent(PvpAttackEnd);
+        server().forgetReceived();
+        deliver(PvpNextUnit, kRivalId);
+        runUntilShown(hud::RootTag::TurnBanner);
+    }
+
     /// A straight shot that ends at the player.
     void rivalFires()
     {
@@ -134,6 +153,125 @@ TEST_F(Match, ATwinShotHoldsTheTurnUntilItsSecondTorpedoHasLanded)
 
     rivalFires();
     runUntilTurnOf(kPlayerId);
+}
+
+TEST_F(Match, ARivalWhoIsAheadLosesNothingOfWhatItDoesDuringTheBanner)
+{
+    constexpr int kTwinShot = 10002;
+    const auto hit = [&] {
+        rivalFires();
+        deliver(PvpDamage, 1, kPlayerId, 7, 2);
+    };
+    const auto hitTwice = [&] {
+        deliver(PvpUseTool, kRivalId, kTwinShot, 0);
+        hit();
+        hit();
+    };
+    const auto pass = [] { deliver(PvpUnitStatus, kRivalId, PvpStatus::MoveOver); };
+
+    start(kPlayerId);
+    for (const auto& [act, shots] : {std::pair<std::function<void()>, int>{hit, 1}, {hitTwice, 2}, {pass, 0}}) {
+        SCOPED_TRACE(shots);
+        passToRivalsBanner();
+        const int life = player().info().nCurrLife;
+        const std::size_t shotsBefore = shooters().size();
+        act();
+        deliver(PvpNextUnit, kPlayerId);
+        runUntilTurnOf(kPlayerId);
+        EXPECT_EQ(shooters().size() - shotsBefore, shots);
+        EXPECT_EQ(player().info().nCurrLife, life - 7 * shots);
+    }
+}
+
+TEST_F(Match, WhateverTheOwnShotCarriesOnlyTheServerPassesTheTurn)
+{
+    constexpr int kFrost = 10008, kIncendiary = 150001, kAnchor = 150005, kFullSalvo = 30001;
+    start(kPlayerId);
+    for (const auto& [echo, item] : {std::pair{PvpUseTool, kFrost},
+                                     {PvpTorpedoItem, kIncendiary},
+                                     {PvpTorpedoItem, kAnchor},
+                                     {PvpSkillTool, kFullSalvo}}) {
+        SCOPED_TRACE(item);
+        rival().info().nCurrLife = rival().info().nMaxLife = 5000;
+        deliver(echo, kPlayerId, item, 0);
+        fireAt(rival());
+        expectOneEndReported();
+
+        deliver(PvpNextUnit, kRivalId);
+        runUntilTurnOf(kRivalId);
+        rivalFires();
+        deliver(PvpNextUnit, kPlayerId);
+        runUntilTurnOf(kPlayerId);
+    }
+}
+
+TEST_F(Match, WhateverTheRivalsShotCarriesItsReplayPassesTheTurn)
+{
+    struct Use {
+        MessageId echo;
+        std::vector<int> items;
+    };
+    const Use uses[] = {{PvpUseTool, {10008, 10009, 10010, 10011}},
+                        {PvpTorpedoItem, {150001, 150002, 150004, 150005, 150006}},
+                        {PvpSkillTool, {30001, 30002, 30003, 30004, 30005, 30006}}};
+    start(kRivalId);
+    for (const auto& [echo, items] : uses) {
+        for (const int item : items) {
+            SCOPED_TRACE(item);
+            const std::size_t shotsBefore = shooters().size();
+            deliver(echo, kRivalId, item, 0);
+            rivalFires();
+            deliver(PvpNextUnit, kRivalId);
+            runUntilShown(hud::RootTag::TurnBanner);
+            EXPECT_EQ(shooters().size(), shotsBefore + 1);
+            rival().setPosition(Point(36 * 32, 13 * 32));
+        }
+    }
+    EXPECT_EQ(player().info().nCurrLife, 500) << "no damage was reported";
+    EXPECT_THAT(server().received(PvpAttackEnd), IsEmpty());
+}
+
+TEST_F(Match, ARivalsWarpDoesNotRepeatTheReportOfTheOwnLastHit)
+{
+    constexpr int kWarpShot = 10011;
+    start(kPlayerId);
+    fireAt(rival());
+    expectOneEndReported();
+    deliver(PvpNextUnit, kRivalId);
+    runUntilTurnOf(kRivalId);
+    deliver(PvpUseTool, kRivalId, kWarpShot, 0);
+    rivalFires();
+    runUntilSent(PvpDamage);
+    EXPECT_THAT(server().last(PvpDamage).ints, ElementsAre(0));
+}
+
+TEST_F(Match, ASheepThatMayNotFireReportsTheEndOfItsTurn)
+{
+    constexpr int kSheepCharm = 10007;
+    start(kRivalId);
+    deliver(PvpUseTool, kRivalId, kSheepCharm, 1, kPlayerId);
+    deliver(PvpUnitStatus, kRivalId, PvpStatus::MoveOver);
+    deliver(PvpNextUnit, kPlayerId);
+    runUntilTurnOf(kPlayerId);
+    fireAt(rival());
+    runUntilSent(PvpAttackEnd);
+    EXPECT_THAT(server().receivedIds(), ElementsAre(PvpUnitStatus, PvpAttackEnd));
+}
+
+TEST_F(Match, EndingAMoveStopsTheSubmarineWhereTheRivalLastHeardOfIt)
+{
+    start(kPlayerId);
+    tap(node({hud::RootTag::MoveButtons, hud::MoveButtonTag::Move}));
+    stepSeconds(0.5);
+    tap(onScreen(player().getPosition() + Point(600, 0)));
+    stepSeconds(0.5);
+    tap(node({hud::RootTag::MoveButtons, hud::MoveButtonTag::EndMove}));
+    const Point stop = player().getPosition();
+    EXPECT_EQ(server().last(PvpMove).ints.front(), static_cast<int>(stop.x));
+    fire(100);
+    expectOneEndReported();
+    EXPECT_EQ(player().getPosition(), stop);
+    EXPECT_THAT(shooters(), IsEmpty());
 }
 
 TEST_F(Match, AMoveIsReportedAndReplayedAndEndsTheTurnWithOneBanner)
@@ -219,10 +357,7 @@ TEST_F(Match, TheRoomsOwnerEndsTheTurnsOfARivalWhoHasDroppedOut)
     runUntilTurnOf(kPlayerId);
 
     const auto passToRival = [&] {
-        miss();
-        runUntilSent(PvpAttackEnd);
-        server().forgetReceived();
-        deliver(PvpNextUnit, kRivalId);
+        passToRivalsBanner();
         runUntilTurnOf(kRivalId);
     };
     passToRival();
@@ -318,12 +453,46 @@ TEST_F(Match, ARoomSeatsFourAndLendsThemTheirNames)
     EXPECT_EQ(scriptCalls("newpvpRoomOpenPvPAttackMap"), 1);
 }
 
+TEST_F(Match, TheDrawOfARoomHandsTheTurnToTheRivalOnce)
+{
+    const auto block = [](int unitId, int skillId, int attackKind) {
+        std::vector<int> values(21);
+        values[0] = unitId;
+        values[6] = skillId;
+        values[18] = attackKind;
+        return values;
+    };
+    start(kRivalId);
+    for (int draw = 0; draw < 2; ++draw)
+        deliver(PvpAttack, PvpAttackStep::AttackData, 2, block(kRivalId, 7001, 0), block(kPlayerId, 0, 1));
+    runUntilTurnOf(kRivalId);
+    EXPECT_EQ(player().info().firstAttacker, 1);
+    ASSERT_THAT(server().received(PvpAttack), SizeIs(1));
+    EXPECT_THAT(server().last(PvpAttack).ints, ElementsAre(5, kPlayerId, 7));
+}
+
+TEST_F(Match, MatchmakingDeclaresThePlayerReadyAndThenAsksForTheBattle)
+{
+    const auto answerTo = [&](int roomId, bool rivalReady, bool playerReady) {
+        server().forgetReceived();
+        WSTransData room(PvpMatch, roomId, kRivalId, rivalReady, kPlayerId, playerReady);
+        room.ReadInt();
+        pvp().getPvp_1v1_roomInfo(&room);
+        return server().receivedIds();
+    };
+    EXPECT_THAT(answerTo(-1, true, true), IsEmpty());
+    EXPECT_THAT(answerTo(5, true, false), ElementsAre(PvpMatch));
+    EXPECT_THAT(answerTo(5, false, true), IsEmpty());
+    EXPECT_THAT(answerTo(5, true, true), ElementsAre(PvpAttack));
+    EXPECT_THAT(server().last(PvpAttack).ints, ElementsAre(5, kPlayerId, 6));
+}
+
 TEST_F(Match, ADuelIsAnOrdinaryBattleThatReportsItsOwnOpponent)
 {
     server();
     const auto offer = [](int id, const char* name) {
-        deliver(PvpAiDuel, 650, 0, 0, 1000, 900, 170, 100, 4321, id, 5, kSubmarine, kTorpedo, std::vector{0, 0, 0, 0}, 0,
-                0, 0, 250, 900, 170, 10, Gunner, 1234, name, 1813, 3613, kArena, 9);
+        deliver(PvpAiDuel, 650, 0, 0, 1000, 900, 170, 100, 4321, id, 5, kSubmarine, kTorpedo, std::vector{0, 0, 0, 0},
+                0, 0, 0, 250, 900, 170, 10, Gunner, 1234, name, 1813, 3613, kArena, 9);
     };
     offer(99, "Earlier");
     offer(kRivalId, "Ahab");

@@ -264,6 +264,8 @@ void CFighter::endskillAttack(int)
 
 void CFighter::pvpAttackEx(Facing facing, Point point, float power, int kind)
 {
+    // Its own device has let it fire, and a frozen body would never get through its launch.
+    removeIce();
     m_shotPower = power;
     if (facing > Facing::None && facing != m_facing)
         setDirection(facing);

@@ -5,6 +5,7 @@
 #include "Battle/Hud/BattleUIMge.h"
 #include "Battle/Hud/NodeBuilding.h"
 #include "Battle/Manager/BattleMge.h"
+#include "Battle/Pvp/PVPBattle.h"
 #include "Data/ItemProcessor.h"
 
 #include <string_view>
@@ -69,7 +70,12 @@ bool CFighter::isPlayStatus()
         return false;
     if (m_state.skipCount > 0) {
         --m_state.skipCount;
-        BattleMge::getSingleton()->endCurBallte(this);
+        if (PVPBattle::isOwnTurn()) {
+            PVPBattle::getSingleton()->pvp_1v1_send_state(PvpStatus::MoveOver);
+            PVPBattle::getSingleton()->pvp_1v1_BomAttackNextBattleObj();
+        } else {
+            BattleMge::getSingleton()->endCurBallte(this);
+        }
         return true;
     }
     if (m_state.rounds < 1)
@@ -97,8 +103,9 @@ void CFighter::onIceEvent(Armature*, MovementEventType event, const char* moveme
         finishThaw();
     } else if (std::string_view(movement) == kIceForming) {
         ice->playWithName(kIceStanding);
-        BattleMge* battle = BattleMge::getSingleton();
-        battle->endCurBallte(battle->getcurBattlePlay(m_lastAttackerId));
+        // In a match the blast's end reports to the server, which passes the turn.
+        if (BattleMge* battle = BattleMge::getSingleton(); !PVPBattle::isMatchRunning())
+            battle->endCurBallte(battle->getcurBattlePlay(m_lastAttackerId));
     }
 }
 

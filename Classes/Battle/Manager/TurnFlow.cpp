@@ -157,7 +157,12 @@ void BattleMge::delBurnNum()
     if (--m_pendingEffects.count > 0)
         return;
     const int unitId = std::exchange(m_pendingEffects, {}).unitId;
-    if (unitId != 0)
+    if (unitId == 0)
+        return;
+    // The other players learn of a turn's end only through the server.
+    if (PVPBattle::isMatchRunning())
+        PVPBattle::getSingleton()->pvp_1v1_BomAttackNextBattleObj();
+    else
         endCurBallte(getcurBattlePlay(unitId));
 }
 

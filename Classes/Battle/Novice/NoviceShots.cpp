@@ -146,7 +146,7 @@ void Novicebattle::createSkillobj()
     }
 }
 
-void Novicebattle::fireAt(const CFighter& shooter, const CFighter& target, Facing facing, float angleOffset)
+void Novicebattle::juejiattackobj(const CFighter& shooter, const CFighter& target, Facing facing, float angleOffset)
 {
     if (SkillFighter* torpedo = launchTorpedo(shooter, facing)) {
         const Point muzzle = torpedo->getPosition();
@@ -164,7 +164,7 @@ void Novicebattle::monsterAttackInit_2()
 void Novicebattle::createBossSkillobj(const CFighter& shooter)
 {
     for (const float offset : kSalvoAngles)
-        fireAt(shooter, *m_battle.player, shooter.getDirection(), offset);
+        juejiattackobj(shooter, *m_battle.player, shooter.getDirection(), offset);
     m_battle.bossShotLanded = false;
     m_battle.action = NoviceAction::BossSalvo;
 }

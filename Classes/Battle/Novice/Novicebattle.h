@@ -198,7 +198,8 @@ private:
     bool mayAim() const;
     void playXuli();
     void createSkillobj();
-    static void fireAt(const CFighter& shooter, const CFighter& target, Facing facing, float angleOffset = 0);
+    /// A straight torpedo that ends at the target.
+    static void juejiattackobj(const CFighter& shooter, const CFighter& target, Facing facing, float angleOffset = 0);
     void monsterAttackInit_2();
     void createBossSkillobj(const CFighter& shooter);
     bool hitBoss(engine::Point point);

@@ -40,7 +40,8 @@ KXNode* addSpeedLines(float extra)
     return lines;
 }
 
-void dropBomb(KXNode* raid, Point at)
+/// A plane drops its bomb.
+void PlaneAction2Node(KXNode* raid, Point at)
 {
     playEffectMusic("boom_01.mp3");
     run(addFrameAnimation(raid, {kBombAnimation}, {.at = at, .z = -1, .scale = 2}),
@@ -68,8 +69,8 @@ void flyAirRaid()
     KXNode* raid = addGroup(gameRoot(), window, {.tag = kAirRaidTag});
     for (int index = 0; const Plane& plane : planes) {
         const Place start{.at = {window.width + plane.startX, window.height}, .anchor = kCentre, .tag = index};
-        auto* drop =
-            act::sequence({act::delay(plane.dropAfter), act::call([raid, at = plane.impact] { dropBomb(raid, at); })});
+        auto* drop = act::sequence(
+            {act::delay(plane.dropAfter), act::call([raid, at = plane.impact] { PlaneAction2Node(raid, at); })});
         run(addImage(raid, "newimg/img1618.png", start),
             {act::delay(0.1f * static_cast<float>(index)), act::spawn({act::moveTo(0.7f, {plane.startX, -100}), drop}),
              act::removeSelf()});

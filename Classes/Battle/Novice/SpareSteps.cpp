@@ -20,7 +20,7 @@ void Novicebattle::nextAction()
 void Novicebattle::monsterAttackInit_1()
 {
     if (const CFighter* shooter = boss()) {
-        fireAt(*shooter, *m_battle.player, shooter->getDirection());
+        juejiattackobj(*shooter, *m_battle.player, shooter->getDirection());
         m_battle.action = NoviceAction::BossShot;
     }
 }

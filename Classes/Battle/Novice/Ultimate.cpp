@@ -45,9 +45,11 @@ void addEnergyGauge()
 
 void Novicebattle::CrSkillNodeUI()
 {
-    KXNode* panel = addImage(
-        gameRoot(), "img/img1240.pn",
-        {.at = {0, windowSize().height - kPanelStowed}, .anchor = Point(), .tag = NoviceTag::SkillPanel, .visible = false});
+    KXNode* panel = addImage(gameRoot(), "img/img1240.pn",
+                             {.at = {0, windowSize().height - kPanelStowed},
+                              .anchor = Point(),
+                              .tag = NoviceTag::SkillPanel,
+                              .visible = false});
     addFrameAnimation(panel, {202001, 202101}, {.at = {82, 75}});
     addLabel(panel, languageText("str6159"), 15, {.at = {100, -40}, .anchor = kCentre});
     if (KXButton* button = addButton(panel, "img/img1230.pn", {.at = {92, 65}, .anchor = kCentre})) {
@@ -131,9 +133,9 @@ void Novicebattle::exSkillClicked2()
 void Novicebattle::JueJiAttack()
 {
     for (const CFighter* unit : m_battle.leftMonsters)
-        fireAt(*m_battle.player, *unit, Facing::Left);
+        juejiattackobj(*m_battle.player, *unit, Facing::Left);
     for (const CFighter* unit : m_battle.rightMonsters)
-        fireAt(*m_battle.player, *unit, Facing::Right);
+        juejiattackobj(*m_battle.player, *unit, Facing::Right);
     m_battle.action = NoviceAction::UltimateSalvo;
 }
 

@@ -167,7 +167,12 @@ void Profitbattle::UpGlodData(Node* coin)
 void Profitbattle::setBoximgode(int amount, Point start)
 {
     for (int i = 0; i < amount; ++i)
-        fly(kBoxIcon, start, kBoxIconPosition, act::call(this, &Profitbattle::UpBoxData));
+        addBoxData(start);
+}
+
+void Profitbattle::addBoxData(Point start)
+{
+    fly(kBoxIcon, start, kBoxIconPosition, act::call(this, &Profitbattle::UpBoxData));
 }
 
 void Profitbattle::UpBoxData(Node* box)

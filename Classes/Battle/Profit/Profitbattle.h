@@ -98,6 +98,7 @@ private:
     void showKillSkillButton(bool offered) const;
     void showKillSkillTick();
     void UpGlodData(engine::Node* coin);
+    void addBoxData(engine::Point start);
     void UpBoxData(engine::Node* box);
 
     bool m_active = false;

@@ -262,6 +262,7 @@ private:
     void getPvPupdate() { pvpBattlestepManagement(PvpStep::TurnBanner); }
     void showPvPHuiheNode();
     void endpvpshowHeroBattleNode(engine::Node* banner);
+    void catchUpWith(int unitId);
     void pvp_battleStart();
     void showTurnControls(bool ownTurn);
     bool standsInForAttacker() const;

@@ -45,8 +45,11 @@ void PVPBattle::pvp_1v1_Broadcast_Status(Message* message)
     CFighter* unit = unitOf(message->ReadInt());
     if (!unit || unit->getId() == m_localUnitId)
         return;
+    const int status = message->ReadInt();
+    if (status == PvpStatus::MoveOver || status == PvpStatus::ShotOver)
+        catchUpWith(unit->getId());
     faceOpponent(*unit);
-    switch (message->ReadInt()) {
+    switch (status) {
     case PvpStatus::Moving:
         unit->setPlayArmatureAction(Pose::Move);
         return unit->OnMovePaoPao(unit->getDirection());

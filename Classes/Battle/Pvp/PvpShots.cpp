@@ -83,8 +83,10 @@ void PVPBattle::pvpskill_Hurtattackobj(SkillFighter* shot, Point point)
 
 void PVPBattle::pvp_1v1_CallAction(Message* message)
 {
-    m_turn.replayedShot = pvp::readShot(*message);
-    m_attackerId = m_turn.replayedShot.unitId;
+    const __pvp_1v1_attackInfo__ shot = pvp::readShot(*message);
+    m_attackerId = shot.unitId;
+    catchUpWith(shot.unitId);
+    m_turn.replayedShot = shot;
     UsePvPAttackItem();
 }
 

@@ -42,6 +42,7 @@ void PVPBattle::pvp_1v1_useTool(Message* message)
 {
     int unitId = 0, itemId = 0;
     message->read(unitId, itemId);
+    catchUpWith(unitId);
     m_turn.toolTargets.clear();
     message->forEachEntry(message->ReadInt(), [&] { m_turn.toolTargets.push_back(message->ReadInt()); });
     pvp_battleplay_UseTool(unitId, itemId);
@@ -71,6 +72,7 @@ void PVPBattle::pvp_1v1_useSkillTool(Message* message)
 {
     int unitId = 0, itemId = 0;
     message->read(unitId, itemId);
+    catchUpWith(unitId);
     pvp_battleplay_UseSkillTool(unitId, itemId);
 }
 
@@ -104,6 +106,7 @@ void PVPBattle::pvp_1v1_useTorpedo_tools(Message* message)
     CFighter* unit = unitOf(message->ReadInt());
     if (!unit)
         return;
+    catchUpWith(unit->getId());
     const int itemId = message->ReadInt();
     const __item_info item = ItemProcessor::getSkillItem(itemId);
     if (isReplaying())

@@ -122,6 +122,20 @@ void PVPBattle::endpvpshowHeroBattleNode(Node* banner)
     setNextPvpAction(PvpStep::Stored);
 }
 
+/// The attacker's device may be ahead of this one. The start of a turn forgets what came before it, so it has to come
+/// before the attacker's first deed, even if that cuts the banner short.
+void PVPBattle::catchUpWith(int unitId)
+{
+    const bool waiting =
+        isScheduled(&PVPBattle::getPvPupdate) || hud::findNode(hud::gameRoot(), {hud::RootTag::TurnBanner});
+    if (!waiting || !isReplaying() || unitId != m_attackerId)
+        return;
+    unschedule(&PVPBattle::getPvPupdate);
+    hud::removeChildren(hud::gameRoot(), {hud::RootTag::TurnBanner});
+    showPvPplaypos();
+    pvp_battleStart();
+}
+
 void PVPBattle::pvp_battleStart()
 {
     BattleMge* battle = BattleMge::getSingleton();
@@ -129,6 +143,8 @@ void PVPBattle::pvp_battleStart()
     battle->aim().fired = false;
     pvp_battle_update_broadcast_Status();
     m_turn = {};
+    // The replay of a warp shot reports this list, which must not hold the last own shot's damage by then.
+    pvp_ClearData();
     m_localUnitId = Hero::getSingleton()->getID();
 
     CFighter* attacker = getpvpBattleobj();
