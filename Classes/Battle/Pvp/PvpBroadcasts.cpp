@@ -31,9 +31,8 @@ void PVPBattle::pvp_1v1_send_state(int status)
 void PVPBattle::pvp_1v1_CallBattleMove(Message* message)
 {
     CFighter* unit = unitOf(message->ReadInt());
-    Point target;
-    Facing facing{};
-    message->read(target.x, target.y, facing);
+    const Point target = pvp::readMapPoint(*message);
+    const Facing facing{message->ReadInt()};
     if (unit) {
         unit->setDirection(facing);
         unit->pvp_moveToPosition(target);

@@ -136,6 +136,14 @@ __RoomPvpPlayInfo__ readRoomSeat(Message& message)
     return seat;
 }
 
+engine::Point readMapPoint(Message& message)
+{
+    constexpr int kFarthest = 1'000'000;
+    int x = 0, y = 0;
+    message.read(x, y);
+    return {std::clamp(x, -kFarthest, kFarthest), std::clamp(y, -kFarthest, kFarthest)};
+}
+
 __pvp_1v1_attackInfo__ readShot(Message& message)
 {
     __pvp_1v1_attackInfo__ shot;
@@ -143,7 +151,9 @@ __pvp_1v1_attackInfo__ readShot(Message& message)
     // They travel as the map counts them, y down.
     for (int& height : shot.heights)
         height = -std::max(message.ReadInt(), -std::numeric_limits<int>::max());
-    message.read(shot.powerPercent, shot.itemId, shot.skillId, shot.position.x, shot.position.y, shot.shotKind);
+    message.read(shot.powerPercent, shot.itemId, shot.skillId);
+    shot.position = readMapPoint(message);
+    message.read(shot.shotKind);
     return shot;
 }
 

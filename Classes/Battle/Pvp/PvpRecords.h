@@ -60,6 +60,8 @@ ComputerUnit getAttackobjData(Message& message);
 ComputerUnit getNewPvP_Ai_PK_byobjData(Message& message);
 
 __RoomPvpPlayInfo__ readRoomSeat(Message& message);
+/// Kept near enough to the map for the distances to it to fit an int.
+engine::Point readMapPoint(Message& message);
 /// Another player's shot.
 __pvp_1v1_attackInfo__ readShot(Message& message);
 /// A player's entry in a room's draw for the first attacker.
