@@ -1,6 +1,9 @@
 # Compiler and linker settings that hold for every target.
 
 add_compile_options(-Wall -Wextra -fno-semantic-interposition)
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    add_compile_options(-Wno-deprecated-declarations) # raised inside GCC 12's std::stable_sort
+endif()
 
 if(SUBMARINE_SANITIZERS)
     add_compile_options(-fsanitize=${SUBMARINE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -7,6 +7,8 @@
 #include "Support/BattleTest.h"
 #include "World/CMapMgr.h"
 
+#include <climits>
+
 using enum MessageId;
 
 namespace fuzz {
@@ -157,6 +159,10 @@ Inputs prepareHall(BattleTest&)
                 packet(kAct, Act::EnterFleetBattle) + play,
             matchPacket(kPlayer) + packet(kAct, Act::EnterMatch) + wait(3) +
                 packet(PvpAttack, PvpAttackStep::StartPolling) + play,
+            matchPacket(kRival) + packet(kAct, Act::EnterMatch) + wait(3) +
+                packet(PvpAttack, PvpAttackStep::StartPolling) + wait(30) +
+                packet(PvpShot, kRival, 0, 0, 0, 64, 0, 0, INT_MAX, INT_MIN, Facing::Left) + wait(20) +
+                packet(PvpMove, kRival, INT_MIN, INT_MAX, Facing::Right) + wait(20),
             packet(ProfitBattle, 1, 5, 10, 1, 1, 1, 41, 1, 25, 2) + wait(15) + packet(kAct, Act::Tap, 700, 300) +
                 wait(30),
         });

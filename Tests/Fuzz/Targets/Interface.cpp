@@ -8,6 +8,7 @@
 #include "ScriptSupport/FileTransport.h"
 #include "ScriptSupport/ScriptRequest.h"
 #include "ScriptSupport/UICreater.h"
+#include "ScriptSupport/UIEditorParser.h"
 #include "Social/Chat/ChatEntryPoints.h"
 #include "Social/Chat/ChatProcessor.h"
 #include "Social/Chat/LinkFilter.h"
@@ -80,6 +81,13 @@ void tapButton(BattleTest& client, std::size_t index)
         client.tap(buttons[index % buttons.size()]);
 }
 
+/// Near the widget's top left corner, where lists and groups have their first entry.
+void tapPath(BattleTest& client, const KXString& path)
+{
+    if (const KXNode* widget = UIEditorParser::getSingleton()->getNodeByID(path.getData()))
+        client.tap(widget->convertToWorldSpace({10, widget->getContentSize().height - 10}));
+}
+
 void clearScreen(BattleTest& client)
 {
     KXBaseScene::getRunningScene()->getNavigationController()->removeAllWindowControllers();
@@ -87,7 +95,7 @@ void clearScreen(BattleTest& client)
 }
 
 /// Frames with these commands stand for what the player does between two messages.
-enum Act : Short { kTapButton, kOpenChat, kWait };
+enum Act : Short { kTapButton, kOpenChat, kWait, kTapPath };
 
 template <class... Fields> std::string frame(Short command, const Fields&... fields)
 {
@@ -154,7 +162,6 @@ Inputs prepareChannel(BattleTest& client)
         open(8) + methodFrames("50-14", 16, 1),
         open(10) + methodFrames("50-16", 13, 3),
         open(11) + methodFrames("50-17", 4, 2),
-        open(0) + command("50-3", 101, "x,50,0,104,#ok#-$9$|x,50,0,105,0201-0201|x,50-3,2,103,|x,50,0,106,50") + tap,
         open(0) + command("50-3", 102, "1") + command("50", 105, "0204-0204") + command("50", 107, "7-1") +
             command("50", 106, "50") + command("50", 103, ""),
         frame(CommandId::UiPackage, Byte{45}, kPackage, Short{0},
@@ -166,6 +173,11 @@ Inputs prepareChannel(BattleTest& client)
         frame(kOpenChat) + chatFrame(ChatCode::World, kMarkupLines[1]) + chatFrame(ChatCode::Private, kMarkupLines[3]) +
             tap,
     };
+    for (const auto& [element, path] : {std::pair{0, "50-3"}, {1, "50-4"}, {2, "50-5"}, {4, "50-9"}, {8, "50-14"}}) {
+        const std::string commands =
+            "x,50,0,104,#ok#-$9$|x,50,0,105,0201-0201|x," + std::string(path) + ",2,103,|x,50,0,106,50";
+        seeds.push_back(open(element) + command(path, 101, commands.c_str()) + frame(kWait) + frame(kTapPath, path));
+    }
     for (const Short code : {2000, 2001, 2003, 2005, 2010, 2011, 2018, 2023, 2026, 2028, 2031, 2034, 2100, 2101, 2104})
         seeds.push_back(chatFrame(code, kMarkupLines[code % std::size(kMarkupLines)]));
     return seeds;
@@ -186,13 +198,15 @@ void receiveCommands(BattleTest& client, std::string_view input)
         const auto message = makeRef<KXDataTransStream>();
         if (message->takeFrame(input) != KXDataTransStream::FrameStatus::Complete)
             break;
-        acts += message->getCommand() <= kWait;
+        acts += message->getCommand() <= kTapPath;
         if (message->getCommand() == kTapButton)
             tapButton(client, message->readByte());
+        else if (message->getCommand() == kTapPath)
+            tapPath(client, message->readString());
         else if (message->getCommand() == kOpenChat)
             onOpenClickChat(0, KXBaseScene::getRunningScene());
         else if (message->getCommand() == kWait)
-            client.stepSeconds(0.3);
+            client.stepSeconds(0.5);
         else
             KXMessageCenter::getSingleton()->dispatch(message);
     }
