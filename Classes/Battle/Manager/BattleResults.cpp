@@ -16,6 +16,8 @@
 #include "World/CMapMgr.h"
 #include "World/CMonsterMgr.h"
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -178,7 +180,8 @@ void BattleMge::Copy_BuyYuleiobj()
     if (!CMapMgr::getSingleton()->getUIRoot())
         return;
     Hero* hero = Hero::getSingleton();
-    hero->setShotLimit(hero->getShotLimit() + 1);
+    if (hero->getShotLimit() < std::numeric_limits<int>::max())
+        hero->setShotLimit(hero->getShotLimit() + 1);
     resumeBattle("str6248");
 }
 

@@ -163,6 +163,7 @@ Inputs prepareHall(BattleTest&)
                 packet(PvpAttack, PvpAttackStep::StartPolling) + wait(30) +
                 packet(PvpShot, kRival, 0, 0, 0, 64, 0, 0, INT_MAX, INT_MIN, Facing::Left) + wait(20) +
                 packet(PvpMove, kRival, INT_MIN, INT_MAX, Facing::Right) + wait(20),
+            packet(MapItems, INT_MAX, 0) + packet(BuyShot),
             packet(ProfitBattle, 1, 5, 10, 1, 1, 1, 41, 1, 25, 2) + wait(15) + packet(kAct, Act::Tap, 700, 300) +
                 wait(30),
         });
