@@ -116,7 +116,8 @@ void BattleUIMge::playimgCall()
 {
     if (KXNode* marker = findNode(playerNode(), {UnitTag::TurnMarker})) {
         marker->setScaleY(0.1f);
-        run(marker, {act::scaleTo(0.6f, 1), act::call(this, &BattleUIMge::playimgCall)});
+        marker->runAction(act::repeatForever(
+            act::sequence({act::scaleTo(0.6f, 1), act::call([](Node* node) { node->setScaleY(0.1f); })})));
     }
 }
 

@@ -39,11 +39,26 @@ Point offScreen()
 }
 
 /// Blinks a marker; each at a slightly different rate.
-void updateMapScreenImg(Node* marker)
-{
-    marker->setVisible(!marker->isVisible());
-    run(marker, {act::delay(static_cast<float>(100 + randomBelow(100)) / 1000), act::call(updateMapScreenImg)});
-}
+class Blink : public Action {
+public:
+    void step(float elapsed) override
+    {
+        m_secondsLeft -= elapsed;
+        if (m_secondsLeft <= 0)
+            updateMapScreenImg(*target());
+    }
+
+    bool isDone() const override { return false; }
+
+private:
+    void updateMapScreenImg(Node& marker)
+    {
+        marker.setVisible(!marker.isVisible());
+        m_secondsLeft = static_cast<float>(100 + randomBelow(100)) / 1000;
+    }
+
+    float m_secondsLeft = 0.1f;
+};
 
 void addMinimap(KXNode* panel, int centreX)
 {
@@ -62,9 +77,9 @@ void addMinimap(KXNode* panel, int centreX)
         const Point at{unit->getPosition().x / map.width * kMinimapSize.width,
                        kMinimapSize.height - unit->getPosition().y / map.height * kMinimapMapHeight};
         ++markers;
-        run(addImage(minimap, unit->isPlayer() ? "newimg/littlemap2.pn" : "newimg/littlemap4.pn",
-                     {.at = at, .anchor = kCentre, .tag = PrepareTag::MinimapImage + markers}),
-            {act::delay(0.1f), act::call(updateMapScreenImg)});
+        if (KXNode* marker = addImage(minimap, unit->isPlayer() ? "newimg/littlemap2.pn" : "newimg/littlemap4.pn",
+                                      {.at = at, .anchor = kCentre, .tag = PrepareTag::MinimapImage + markers}))
+            marker->runAction(makeAutoreleased<Blink>());
         if (unit->isMonster()) {
             run(addImage(minimap, "newimg/littlemap3.pn",
                          {.at = at, .anchor = kCentre, .tag = PrepareTag::MonsterRing}),

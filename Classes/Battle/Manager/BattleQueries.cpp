@@ -4,6 +4,7 @@
 #include "Battle/Objects/MapobjFighter.h"
 #include "Battle/Pvp/PVPBattle.h"
 #include "World/CMonsterMgr.h"
+#include "World/ZRMainScene.h"
 
 #include <algorithm>
 
@@ -27,7 +28,15 @@ CFighter* BattleMge::getcurPlay() const
 
 CFighter* BattleMge::getcurBattlePlay(int id) const
 {
-    return id > 0 ? findUnit(unitsOnMap(), [id](const CFighter& unit) { return unit.getId() == id; }) : nullptr;
+    // The curve editor asks every frame, so no list is made.
+    CFighter* first = nullptr;
+    if (const ZRMainScene* layer = getRunningMainScene(); layer && id > 0) {
+        layer->arrayOfElement()->forEach([&](KXSceneElement* element) {
+            if (auto* unit = first ? nullptr : dynamic_cast<CFighter*>(element); unit && unit->getId() == id)
+                first = unit;
+        });
+    }
+    return first;
 }
 
 CFighter* BattleMge::getcurTypeBattlePlay(int typeId) const
