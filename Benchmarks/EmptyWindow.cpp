@@ -9,5 +9,4 @@ int main()
     host::Window window(1280, 720, true);
     glClear(GL_COLOR_BUFFER_BIT);
     window.present();
-    glFinish();
 }

@@ -4,7 +4,9 @@
 #include "Host/Driver.h"
 #include "Support/SoakTest.h"
 
+#include <GLES2/gl2.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +32,19 @@ double run(std::vector<const char*> command)
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// Finishes each frame, as a window does.
+struct Presenter : Object {
+    Presenter() { schedule(&Presenter::present); }
+    void present() { glFinish(); }
+};
+
+/// Without the freed memory that the allocator happens to be keeping.
+long usedKiB()
+{
+    malloc_trim(0);
+    return host::residentKiB();
+}
+
 /// From the start of the process to its end, with one frame drawn.
 void LaunchAgainstAnEmptyWindow(benchmark::State& state)
 {
@@ -51,6 +66,7 @@ void PeakMemoryOfABattleAgainstAnEmptyWindow(benchmark::State& state)
     Rig<BattleTest> rig;
     rig.screenshot();
     renderer().setRasterising(true);
+    Presenter presenter;
     rig.enter({.monsters = {{.kind = 506, .life = 100000}, {.kind = 501, .cell = {36, 8}}}, .dungeon = 103});
     for (auto _ : state) {
         rig.fireAt(rig.monster(0));
@@ -68,7 +84,7 @@ void soak(benchmark::State& state, void (SoakTest::*deed)(), int warmUps)
     for (; warmUps > 0; --warmUps)
         (rig.*deed)();
     const SoakTest::Census before = rig.census();
-    const long residentBefore = host::residentKiB();
+    const long residentBefore = usedKiB();
     for (auto _ : state)
         (rig.*deed)();
 
@@ -79,7 +95,7 @@ void soak(benchmark::State& state, void (SoakTest::*deed)(), int warmUps)
     state.counters["more_objects"] = growth(&SoakTest::Census::objects);
     state.counters["more_handlers"] = growth(&SoakTest::Census::handlers);
     state.counters["more_textures"] = growth(&SoakTest::Census::textures);
-    state.counters["more_KiB"] = static_cast<double>(host::residentKiB() - residentBefore);
+    state.counters["more_KiB"] = static_cast<double>(usedKiB() - residentBefore);
 }
 
 void BattlesInARow(benchmark::State& state)

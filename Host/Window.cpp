@@ -1,5 +1,6 @@
 #include "Host/Window.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <stdexcept>
@@ -14,6 +15,11 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+bool isOffScreen()
+{
+    return SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
+}
+
 } // namespace
 
 Window::Window(int width, int height, bool headless)
@@ -24,7 +30,7 @@ Window::Window(int width, int height, bool headless)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("cannot open the display");
     // Without a display SDL falls back to drawing off screen, and the player would wait for a window in vain.
-    if (!headless && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
+    if (!headless && isOffScreen())
         throw std::runtime_error("there is no display; --headless runs without one");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -72,6 +78,9 @@ engine::Size Window::sizeInPixels() const
 void Window::present()
 {
     SDL_GL_SwapWindow(m_window);
+    // Off screen there is nothing to swap, and the driver would pile up frames by the hundred megabytes.
+    if (isOffScreen())
+        glFinish();
 }
 
 } // namespace host
