@@ -11,8 +11,9 @@ namespace {
 constexpr int kFirstCaptainId = 2'000'000;
 constexpr std::size_t kLongestName = 18;
 
-constexpr std::array kFirstWords{"Salty", "Brave", "Rusty", "Swift", "Jolly", "Silent", "Lucky", "Stormy"};
-constexpr std::array kSecondWords{"Otter", "Marlin", "Squid", "Walrus", "Puffin", "Urchin", "Turtle", "Orca"};
+// Short, so that a suggested name fits the submarine's name plate.
+constexpr std::array kFirstWords{"Big", "Icy", "Old", "Red", "Sea", "Shy", "Sly", "Wet"};
+constexpr std::array kSecondWords{"Cod", "Crab", "Eel", "Gull", "Pike", "Ray", "Seal", "Tern"};
 
 int randomBetween(int least, int most)
 {
