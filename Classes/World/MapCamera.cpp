@@ -30,7 +30,10 @@ void CMapMgr::initMapCenterPosition(int x, int y)
 
 void CMapMgr::centerOn(Point point)
 {
-    initMapCenterPosition(static_cast<int>(point.x), static_cast<int>(point.y));
+    // The camera follows shots, and the server's numbers can send one anywhere.
+    static constexpr float kFarthest = 1'000'000;
+    const auto whole = [](float value) { return static_cast<int>(std::clamp(value, -kFarthest, kFarthest)); };
+    initMapCenterPosition(whole(point.x), whole(point.y));
 }
 
 void CMapMgr::updateCenterPosition()
