@@ -243,9 +243,10 @@ void UpdateWindowControllor::updateUI()
         return;
 
     unschedule(&UpdateWindowControllor::updateUI);
+    const bool downloaded = std::exchange(m_download, nullptr) != nullptr; // which joins its thread
     if (progress.state == Download::State::Failed)
         return;
-    if (m_download)
+    if (downloaded)
         setDes(languageText("str6233"));
     UpdateProcessor::getSingleton()->setUpversion(true);
     UpdateProcessor::getSingleton()->startUpdate();
