@@ -45,11 +45,11 @@ long usedKiB()
     return host::residentKiB();
 }
 
-/// From the start of the process to its end, with one frame drawn.
+/// From the start of the process to its first frame, after which it exits without closing the sound device.
 void LaunchAgainstAnEmptyWindow(benchmark::State& state)
 {
     Rig<EngineTest> rig;
-    const std::string script = rig.writeFile("launch.lua", "host.step(1)"), data = rig.scratchPath();
+    const std::string script = rig.writeFile("launch.lua", "host.step(1) os.exit(0)"), data = rig.scratchPath();
     compare(
         state,
         [&] {
