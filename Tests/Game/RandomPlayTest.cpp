@@ -290,5 +290,7 @@ auto seeds()
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, seeds(), testing::PrintToStringParamName());
+// A move is ended by its button, and the rival's turn is then skipped.
+INSTANTIATE_TEST_SUITE_P(OnceStuck, RandomPlay, testing::Values(103));
 
 } // namespace

@@ -83,6 +83,8 @@ void BattleMge::tidyAfterTurn()
 
 void BattleMge::endPlayerTurn()
 {
+    // A turn without a shot leaves its countdown up, and the next turn would then switch it off instead of on.
+    openBattleTime(false);
     m_zoom.zoomedOut = false;
     m_turn.side = BattleTurn::kMonsterSide;
     setPlayattackZoomSuoPlay();
