@@ -242,9 +242,8 @@ TEST_F(BattleLogoutThreaded, TheBattleEndsAndTheScreenIsClearedBeforeTheLoginOpe
             steps = steps .. widgets .. " widgets, unit " .. tostring(BattleMge:getSingleton():getcurPlay())
         end
         function login_openWnd() steps = steps .. ", login" end)");
-    sound().setDeviceFactory([this] {
-        return std::make_unique<MusicWatch>([this] { runLua("steps = steps .. ', silence'"); });
-    });
+    sound().setDeviceFactory(
+        [this] { return std::make_unique<MusicWatch>([this] { runLua("steps = steps .. ', silence'"); }); });
     enter();
     fireAt(monster(0));
     ASSERT_TRUE(CMapMgr::getSingleton()->flags().battle);

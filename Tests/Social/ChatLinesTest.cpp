@@ -87,8 +87,9 @@ TEST_F(ChatMarkup, ShortCodesExpand)
     EXPECT_EQ(ChatController::reverseParse("*2hi #(10003,0)*2 you"), "hi b3 you");
     for (const auto& [kind, mark] : {std::pair{17, "*4"}, {14, "*a"}, {8, "*7"}, {29, "*5"}, {-6, "*0"}, {5, "*0"}})
         EXPECT_EQ(ChatController::colorStr(kind).str(), mark) << kind;
-    EXPECT_EQ(ChatController::insertOrReplaceSpeakTo(ChatController::insertOrReplaceSpeakTo("hi there", "Bravo"), "Echo"),
-              "@Echo hi there");
+    EXPECT_EQ(
+        ChatController::insertOrReplaceSpeakTo(ChatController::insertOrReplaceSpeakTo("hi there", "Bravo"), "Echo"),
+        "@Echo hi there");
 }
 
 TEST_F(ChatLines, EachRecordGetsItsListAndItsWording)
@@ -104,7 +105,9 @@ TEST_F(ChatLines, EachRecordGetsItsListAndItsWording)
         {{.code = 2001, .sender = "Bravo", .target = "Alpha", .content = "x"}, 1, "*3*|Bravo+Bravo to you: *0x"},
         {{.code = 2001, .sender = "Alpha", .target = "Bravo", .content = "x"}, 1, "*3*To |Bravo+Bravo: *0x"},
         {{.code = 2003, .sender = "Bravo", .content = "x"}, 2, "*3*|Bravo+Bravo to the fleet: *0x"},
-        {{.code = 2005, .sender = "System", .content = "*0@(1145123,7,8,0)Gift"}, 3, "*3*|System+: *0@(1145123,7,8,0)Gift"},
+        {{.code = 2005, .sender = "System", .content = "*0@(1145123,7,8,0)Gift"},
+         3,
+         "*3*|System+: *0@(1145123,7,8,0)Gift"},
         {{.code = 2000, .sender = "Bravo"}, 4, "*3*|Bravo+Bravo: "},
     };
     for (const auto& [message, list, line] : cases) {
@@ -171,9 +174,19 @@ TEST_F(ChatLines, EveryFormOfCommandLinkIsFilteredAndOtherLinksAreNot)
 
 TEST_F(ChatLines, NoMixOfMarkupGetsACommandOrASecondNamePastTheFilter)
 {
-    const char* pieces[] = {"*",  "*0", "_",  "|",      "+",      ": ",       "@",       "#",      "(",         ")",
-                            ",",  "GM", "7",  "@(",     "#(",     ",7,8,0)x", "1145123", "50001,", "1145123000", "30001,",
-                            " ",  ",7)", "!", "@(0,0,0,-99)x", "@(1145123)x", "#(50001,1145123,7)"};
+    const char* pieces[] = {"*",           "*0",
+                            "_",           "|",
+                            "+",           ": ",
+                            "@",           "#",
+                            "(",           ")",
+                            ",",           "GM",
+                            "7",           "@(",
+                            "#(",          ",7,8,0)x",
+                            "1145123",     "50001,",
+                            "1145123000",  "30001,",
+                            " ",           ",7)",
+                            "!",           "@(0,0,0,-99)x",
+                            "@(1145123)x", "#(50001,1145123,7)"};
     std::mt19937 random(1);
     const auto babble = [&](int length) {
         std::string text;
@@ -282,7 +295,8 @@ TEST_F(ChatRequestsThreaded, EachRequestHasItsFields)
         {"gluaLookOtherPlayerInfo(7, 'B')", ChannelPeer::frame(1303, Byte{11}, Byte{0}, 7, 0, "B")},
         {"gaddFriend(0, nil) gaddFriend(3, '')", ChannelPeer::frame(1019, Short{10}, 3, "")},
         {"gsendFlowerTo(9)", ChannelPeer::frame(1150, Short{4}, 9)},
-        {"friendChatName('Alpha') friendChatName('') friendChatName('B')", ChannelPeer::frame(1303, Byte{16}, "B", Byte{1})},
+        {"friendChatName('Alpha') friendChatName('') friendChatName('B')",
+         ChannelPeer::frame(1303, Byte{16}, "B", Byte{1})},
         {"sendChatinfo(0, 'x', nil, 'A') sendChatinfo(5, 'b3', '', 'A')", chatFrame(2021, "A", "", "b3")},
         {"sendChatinfo(2, 'x', 'GM', 'A')", chatFrame(2026, "A", "GM", "x")},
     };

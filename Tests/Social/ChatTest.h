@@ -28,7 +28,8 @@ public:
         Hero::getSingleton()->setHeroInfo(std::move(player));
 
         KXNode* mainScreen = nodes::attach(&ui(), KXNode::node(), {.tag = 100001});
-        strip = nodes::addRichText(nodes::attach(mainScreen, KXNode::node(), {.tag = 789}), "", {440, 96}, 12, {.tag = 1});
+        strip =
+            nodes::addRichText(nodes::attach(mainScreen, KXNode::node(), {.tag = 789}), "", {440, 96}, 12, {.tag = 1});
     }
 
     static std::string chatFrame(Short code, const char* sender, const char* target, const std::string& content)
@@ -40,7 +41,8 @@ public:
     static void receive(const __SRV_MSG_INFO__& message)
     {
         KXDataTransStream stream(CommandId::Chat);
-        stream << message.value << message.code << message.extra << 0 << message.sender << message.target << message.content;
+        stream << message.value << message.code << message.extra << 0 << message.sender << message.target
+               << message.content;
         KXMessageCenter::getSingleton()->dispatch(&stream);
     }
 

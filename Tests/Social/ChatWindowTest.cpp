@@ -62,7 +62,10 @@ protected:
     }
 
     /// Of the open menu.
-    static std::vector<KXButton*> entries() { return allOf<KXButton>(*allOf<KXListBox>(*find({menuList::kTag})).at(0)); }
+    static std::vector<KXButton*> entries()
+    {
+        return allOf<KXButton>(*allOf<KXListBox>(*find({menuList::kTag})).at(0));
+    }
 };
 using ChatWindowThreaded = ChatWindow;
 
@@ -170,7 +173,8 @@ TEST_F(ChatWindowThreaded, WhatMayNotBeSentIsExplained)
 TEST_F(ChatWindow, ItOpensOnEarlierLinesAndKeepsAFullListInView)
 {
     hear(ChatCode::World, "Bravo", "Anyone up for the reef dive? b3");
-    hear(ChatCode::World, "Alpha", "*6Give me a minute, I am out of torpedoes and the shop is a long way from here. b14");
+    hear(ChatCode::World, "Alpha",
+         "*6Give me a minute, I am out of torpedoes and the shop is a long way from here. b14");
     hear(ChatCode::World, "海豚", "你好!");
     open();
     hear(ChatCode::Private, "Bravo", "Psst!", "Alpha");
@@ -265,7 +269,8 @@ TEST_F(ChatWindow, SwitchesAreSavedAndColoursChosen)
 
 TEST_F(ChatWindow, ThePartnerCanComeFromATypedNameTheScriptsOrASpeaker)
 {
-    runLua("function showFriendWndChose() LuaReCall:getSingleton():setText('Echo') LuaReCall:getSingleton():reCall() end");
+    runLua(
+        "function showFriendWndChose() LuaReCall:getSingleton():setText('Echo') LuaReCall:getSingleton():reCall() end");
     ChatController& window = open();
     window.insertMsgChatTextBoxDeque(ChatList::World, "*3*|Bravo+Bravo: *0hi");
     const auto pick = [&](int entry) {

@@ -82,12 +82,15 @@ TEST_F(ChatDisplays, TheLinkWindowDescribesTitlesAndAchievements)
     const KXTextBox& box = *allOf<KXTextBox>(*view->getWindow()).at(0);
 
     KXDataTransStream title;
-    title << 1 << 2 << "Reef Runner" << "ten dives" << "";
+    title << 1 << 2 << "Reef Runner"
+          << "ten dives"
+          << "";
     view->showTitleInfo(title);
     EXPECT_STREQ(box.getText(), "Title: Reef Runner_Earned by: ten dives_Bonus: none");
 
     KXDataTransStream achievement;
-    achievement << 1 << 2 << 30 << 4 << 5 << "Hunter" << "Sink five monsters";
+    achievement << 1 << 2 << 30 << 4 << 5 << "Hunter"
+                << "Sink five monsters";
     view->showAchieveInfo(achievement);
     EXPECT_STREQ(box.getText(), "Achievement: Hunter_Points: 30_Progress: 4/5_Goal: Sink five monsters");
     stepSeconds(0.3);

@@ -61,7 +61,8 @@ void BattleMge::clickToPoint(Point point)
     if (m_turn.moveMode) {
         BattleUIMge::getSingleton()->showTouchPos(map->getPosToMapObjPos(mapPoint));
         player->moveToPosition(point);
-    } else if (m_progress.state != BattleState::Lesson1 && !m_turn.locked && player->isWithinGrip(mapPoint, kGripMargin)) {
+    } else if (m_progress.state != BattleState::Lesson1 && !m_turn.locked &&
+               player->isWithinGrip(mapPoint, kGripMargin)) {
         beginPull(*player, point);
     }
 }

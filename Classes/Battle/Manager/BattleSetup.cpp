@@ -127,9 +127,9 @@ void BattleMge::createBattleUI()
 void BattleMge::addExitButton(bool enabled)
 {
     const Size window = hud::windowSize();
-    KXButton* exit =
-        hud::addButton(hud::gameRoot(), "battle/bat02.pn",
-                       {.at = {window.width - 20, window.height - 20}, .anchor = Point(1, 1), .tag = BattleTag::ExitButton});
+    KXButton* exit = hud::addButton(
+        hud::gameRoot(), "battle/bat02.pn",
+        {.at = {window.width - 20, window.height - 20}, .anchor = Point(1, 1), .tag = BattleTag::ExitButton});
     if (!exit)
         return;
     exit->setTouchForce(true);

@@ -1,13 +1,13 @@
 #include "Battle/Novice/Novicebattle.h"
 
 #include "App/Support/Audio.h"
+#include "Battle/Hud/HudContext.h"
 #include "Battle/Novice/NoviceStage.h"
 #include "Battle/Objects/MapobjFighter.h"
 #include "Battle/ScriptedBattle.h"
 #include "Data/LanguageTextParser.h"
 #include "UI/Widgets/KXDragNode.h"
 #include "UI/Widgets/KXImage.h"
-#include "Battle/Hud/HudContext.h"
 #include "World/CMapMgr.h"
 #include "World/ZRMainScene.h"
 

@@ -61,9 +61,9 @@ void offerHandle(DrawBzNode& editor, int number)
         hand->stopAllActions();
         hand->setVisible(handle.number == number);
         if (hand->isVisible()) {
-            hand->runAction(act::repeatForever(act::sequence(
-                {act::moveTo(1.5f, {handle.handX, kHandTop}),
-                 act::call([](Node* self) { self->setPositionY(kHandBottom); })})));
+            hand->runAction(
+                act::repeatForever(act::sequence({act::moveTo(1.5f, {handle.handX, kHandTop}),
+                                                  act::call([](Node* self) { self->setPositionY(kHandBottom); })})));
         }
     }
 }

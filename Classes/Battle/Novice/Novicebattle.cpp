@@ -65,7 +65,8 @@ void Novicebattle::Opening_Battle_plot()
         line->setColor({255, 0, 0});
 
     const Size window = windowSize();
-    if (KXNode* sign = addImage(screen, "img/img2103.pn", {.at = window.center(), .anchor = kCentre, .tag = kSignTag})) {
+    if (KXNode* sign =
+            addImage(screen, "img/img2103.pn", {.at = window.center(), .anchor = kCentre, .tag = kSignTag})) {
         sign->setScaleX(window.width / kSignSize.width);
         sign->setScaleY(window.height / kSignSize.height);
         sign->runAction(act::repeatForever(

@@ -88,7 +88,8 @@ void Novicebattle::playimgCall()
 
 void Novicebattle::CrSkill(Point point)
 {
-    run(addFrameAnimation(gameRoot(), {scripted::kExplosionAnimation}, {.at = point + Point(20, -40), .tag = kStrikeTag}),
+    run(addFrameAnimation(gameRoot(), {scripted::kExplosionAnimation},
+                          {.at = point + Point(20, -40), .tag = kStrikeTag}),
         {act::delay(0.7f), act::call(this, &Novicebattle::skillAction2_end), act::delay(0.3f), act::removeSelf()});
 
     const Point mapPoint = CMapMgr::getSingleton()->upPosToMapObjPos(point);

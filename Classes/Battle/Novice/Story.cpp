@@ -30,8 +30,8 @@ struct StoryLine {
 };
 
 constexpr StoryLine kLines[] = {
-    {kLine1, "str61000", 100, 0.1f, 1},     {kLine2, "str61001", 0, 2.01f, 1},     {kLine3, "str61002", 150, 1, 0.01f},
-    {kLine4, "str61003", 70, 2.1f, 0.01f},  {kLine5, "str61004", 0, 0.02f, 1},     {kLine6, "str61005", 70, 2.02f, 1},
+    {kLine1, "str61000", 100, 0.1f, 1},    {kLine2, "str61001", 0, 2.01f, 1}, {kLine3, "str61002", 150, 1, 0.01f},
+    {kLine4, "str61003", 70, 2.1f, 0.01f}, {kLine5, "str61004", 0, 0.02f, 1}, {kLine6, "str61005", 70, 2.02f, 1},
     {kLine7, "str61006", 0, 0.02f, 1},
 };
 

@@ -24,8 +24,11 @@ constexpr int kBackgroundNumber = 100800;
 
 /// Loaded ahead, so that the first shot does not stutter.
 constexpr const char* kShotImages[] = {
-    "ani/armature/boom01/boom010.pn", "ani/armature/boom02/boom020.pn", "ani/armature/torpedo_005/torpedo_0050.pn",
-    "ani/img/206901.pn", "ani/img/203401.pn",
+    "ani/armature/boom01/boom010.pn",
+    "ani/armature/boom02/boom020.pn",
+    "ani/armature/torpedo_005/torpedo_0050.pn",
+    "ani/img/206901.pn",
+    "ani/img/203401.pn",
 };
 
 constexpr int kCurtainTag = 70022;

@@ -41,7 +41,8 @@ KXNode* makeLink(const KXString& text)
     link->setDragEnabled(false);
     showFrameOfType(*link, EnumFrameTypeListNormal);
     setNodeContentSize(link, kLinkSize);
-    attach(link, getItemTextNode(text.getData()), {.at = setPoint({kLinkIndent, kLinkSize.height / 2}), .anchor = kLeft});
+    attach(link, getItemTextNode(text.getData()),
+           {.at = setPoint({kLinkIndent, kLinkSize.height / 2}), .anchor = kLeft});
     return link;
 }
 
