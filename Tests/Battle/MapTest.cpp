@@ -48,6 +48,18 @@ TEST_F(Map, OneThatCannotBeEnteredLeavesNoCover)
     EXPECT_EQ(evalLua("CMapMgr:getSingleton():lualaunchMap(1, 901, nil, 0)"), "false");
 }
 
+TEST_F(Map, IsLaunchedByScriptsWithTheBackgroundTheyName)
+{
+    const auto launch = [&](const std::string& background) {
+        EXPECT_EQ(evalLua("CMapMgr:getSingleton():lualaunchMap(1, 900, nil, 0" + background + ")"), "true");
+        runUntil([] { return layer().getIsLaunchMapFinish(); });
+        return manager().getGameScene()->getChildByTag(30000000) != nullptr;
+    };
+    logIn({});
+    EXPECT_TRUE(launch(", 101"));
+    EXPECT_FALSE(launch(""));
+}
+
 TEST_F(Map, TheCameraStaysOnTheMapAndDrawsTheBackgroundAlong)
 {
     enter();
