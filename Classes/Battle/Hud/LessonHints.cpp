@@ -260,7 +260,8 @@ void BattleUIMge::LevelAction_3_up()
 {
     if (!playerUnit())
         return;
-    getRunningMainScene()->removeChildByTag(HintTag::Pointer);
+    if (ZRMainScene* layer = getRunningMainScene())
+        layer->removeChildByTag(HintTag::Pointer);
     showChildren(gameRoot(), {BattleTag::NextControl}, true);
     showHintText("str6041");
     addPointer(gameRoot(), {windowSize().width - 69, 40}, kBottom);

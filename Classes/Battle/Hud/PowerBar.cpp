@@ -17,6 +17,8 @@ constexpr const char* kFillImage = "newimg/img1871.pn";
 constexpr const char* kPreviousPowerImage = "newimg/img1872.pn";
 constexpr Size kBarInside{498, 19};
 constexpr Point kBarInset{2, 2};
+/// Before the first pull the fill is a sliver of the image's full height.
+constexpr Rect kFirstFill{0, 0, 1, 27};
 
 constexpr int kTouchMarkerAnimation = 206701;
 
@@ -63,7 +65,7 @@ void BattleUIMge::createXuli()
     const float previousWidth = m_previousPower / kFullPull * kBarInside.width;
     cutImage(addImage(bar, kPreviousPowerImage, {.at = kBarInset, .tag = PowerBarTag::PreviousPower}),
              kPreviousPowerImage, barPart(previousWidth > 0 ? previousWidth : 1));
-    cutImage(addImage(bar, kFillImage, {.at = kBarInset, .tag = PowerBarTag::Fill}), kFillImage, barPart(1));
+    cutImage(addImage(bar, kFillImage, {.at = kBarInset, .tag = PowerBarTag::Fill}), kFillImage, kFirstFill);
     addImage(bar, "newimg/img1873.pn", {.at = kBarInset, .anchor = kBottom, .tag = PowerBarTag::Cursor});
 
     player->removeBackChildByTag(UnitTag::AimArrow);

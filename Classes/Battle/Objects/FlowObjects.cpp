@@ -48,8 +48,10 @@ void MapobjFighter::setflow_Action()
 
 void MapobjFighter::closflowplayEnd()
 {
-    if (MapobjFighter* target = getMapobj_objectsobj(m_objectInfo.param1))
+    if (MapobjFighter* target = getMapobj_objectsobj(m_objectInfo.param1)) {
+        stopAction();
         target->leaveLayer();
+    }
     announceAndLeave("str6086");
 }
 
@@ -178,6 +180,7 @@ void MapobjFighter::movebox_actionUpdate()
     if (!isFlowCollisionMapobj(m_objectInfo.param3)) {
         zone->delBoxobj(this);
         m_objectInfo.param3 = 0;
+        m_partner.reset();
         return;
     }
     zone->setBoxobj(this);
