@@ -148,6 +148,9 @@ TEST_F(TipWindows, BearMissingAndExcessiveArguments)
 TEST_F(TipWindows, AScrollTipMovesOnceAndWaitsOutItsPasses)
 {
     KXScrollTip* tip = showScrollTip("*3A storm is coming", 2, 3, {1138, 600});
+    // Its class record names the label as its base, though it is a text box: server-driven methods must not trust it.
+    EXPECT_TRUE(tip->isKindOfClass(&classKXLabel));
+    EXPECT_FALSE(tip->isKindOfClass(&classKXTextBox));
     tip->setSelectorOnScrollEnd(&listener, &Listener::note);
     stepSeconds(1);
     saveScreenshot("scroll-tip");
