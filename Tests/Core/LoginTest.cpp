@@ -1,11 +1,14 @@
 #include "App/Support/Settings.h"
 #include "Core/CoreTest.h"
 #include "Data/TableParser.h"
+#include "Engine/IO/Files.h"
 #include "Engine/Shell/Java.h"
 #include "Net/GameNetReceive.h"
 #include "Net/GameNetSend.h"
 #include "Net/WSDataTransThread.h"
 #include "Support/HttpService.h"
+
+#include <filesystem>
 
 using namespace std::string_literals;
 using testing::ElementsAre;
@@ -41,6 +44,18 @@ protected:
         engine::java::setAnswer("cn/platform/PlatformSDKUtils", method, [value](auto&) { return value; });
     }
 
+    /// The files below the writable root that hold the text.
+    static std::vector<std::string> filesHolding(const std::string& text)
+    {
+        std::vector<std::string> holders;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::files::writablePath())) {
+            if (entry.is_regular_file() &&
+                engine::files::read(entry.path().string()).value_or("").find(text) != std::string::npos)
+                holders.push_back(entry.path().string());
+        }
+        return holders;
+    }
+
     HttpService http;
     std::optional<GamePeer> accounts{GameNetSend::kAccountServerPort};
     GamePeer game;
@@ -55,6 +70,7 @@ TEST_F(LoginThreaded, ANewAccountIsSavedAndLeftForTheScriptsToLogIn)
               "\x13\x00\x02\x8a\x13\x03\x01\x00\x00\x00\x04\x06\x00morvel"s);
     accounts->send(MessageId::CreateAccount, 42, 987654);
     ASSERT_TRUE(await([&] { return receiver.getAccountID() == 42; }));
+    EXPECT_THAT(filesHolding("987654"), testing::IsEmpty());
 
     GameNetSend::purgeInstance();
     EXPECT_EQ(evalLua("table.concat({GameNetSend:getInstance():getLocalUidAndPassword(0, '')}, ' ')"), "42 987654");
