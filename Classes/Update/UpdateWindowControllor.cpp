@@ -215,8 +215,11 @@ void UpdateWindowControllor::onClickUpdate()
     if (KXNode* prompt = getChildByTag(kPromptTag))
         prompt->setVisible(false);
     UpdateProcessor::getSingleton()->noteAgreement();
-    if (reply.updateType == _UPDATE_INFO_::NoDownload)
-        return;
+    if (reply.updateType == _UPDATE_INFO_::NoDownload) {
+        // An update that has nothing to fetch would otherwise leave the player waiting for ever.
+        UpdateProcessor::getSingleton()->setUpversion(false);
+        return UpdateProcessor::getSingleton()->startUpdate();
+    }
 
     m_download.reset();
     if (fileHasDigest(downloadPath(), reply.md5.str()))

@@ -3,6 +3,7 @@
 #include "Core/InstalledGame.h"
 #include "Data/Hero.h"
 #include "Data/LanguageTextParser.h"
+#include "Data/Records/ReplyRecords.h"
 #include "Data/TableParser.h"
 #include "Engine/Core/Notifications.h"
 #include "Engine/IO/Files.h"
@@ -120,6 +121,15 @@ TEST_F(StartUpThreaded, AnArchiveThatIsThereAlreadyIsNotFetchedAgain)
     ASSERT_TRUE(reachesGame());
     EXPECT_THAT(http.requests(kFile), IsEmpty());
     EXPECT_EQ(evalLua("edition"), "new");
+}
+
+TEST_F(StartUpThreaded, AnUpdateWithNothingToFetchStartsTheGameAsItIs)
+{
+    offer(update, {.kind = _UPDATE_INFO_::NoDownload});
+    launch();
+    ASSERT_TRUE(reachesGame());
+    EXPECT_THAT(http.requests(kFile), IsEmpty());
+    EXPECT_EQ(evalLua("edition"), "old");
 }
 
 enum class Flaw { WrongDigest, NoDigest, ErrorPage, LocalFile };
