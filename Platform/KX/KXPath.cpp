@@ -2,16 +2,35 @@
 
 #include "Engine/IO/Files.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace KXEngine {
 namespace {
 
-/// Looks for ".../ui/<id>/<entry>" in the archive "ui/<id>.zip".
+bool isNumber(std::string_view text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Only "<number>.ui": a package from the server must not stand in for scripts or images.
+bool isLayoutName(std::string_view entry)
+{
+    constexpr std::string_view kLayoutEnding = ".ui";
+    return entry.ends_with(kLayoutEnding) && isNumber(entry.substr(0, entry.size() - kLayoutEnding.size()));
+}
+
+/// Looks for ".../ui/<id>/<number>.ui" in the archive "ui/<id>.zip".
 std::string findInUiPackage(const KXString& name, const KXString& root)
 {
     const KXString folder = "ui/";
     const int start = ("/" + name).find("/" + folder);
     const int slash = name.find("/", start + folder.length());
     if (start < 0 || slash < 0)
+        return {};
+    const std::string_view whole = name.str();
+    const std::string_view package = whole.substr(start + folder.length(), slash - start - folder.length());
+    if (!isNumber(package) || !isLayoutName(whole.substr(slash + 1)))
         return {};
 
     const KXString archive = root + name.substr(start, slash - start) + ".zip";

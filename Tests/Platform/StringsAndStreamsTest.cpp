@@ -176,6 +176,15 @@ TEST_F(Resources, ADownloadedUiPackageComesBeforeLooseFiles)
     EXPECT_EQ(content("ui/77/2.ui"), "nested");
     EXPECT_EQ(content("common/ui/77/3.ui"), "only loose");
     EXPECT_EQ(content("gui/77/1.ui"), "none");
+
+    // A package holds layouts and nothing else.
+    writeFile("common/lua/ui/77/main.lua", "loose");
+    writeFile("ui/77.zip", zipArchive({{"1.ui", "flat"}, {"main.lua", "packed"}, {"x.ui", "packed"}}));
+    EXPECT_EQ(content("common/lua/ui/77/main.lua"), "loose");
+    EXPECT_EQ(content("ui/77/x.ui"), "none");
+    EXPECT_EQ(content("ui/77/1.ui"), "flat");
+    writeFile("ui/seven.zip", zipArchive({{"1.ui", "packed"}}));
+    EXPECT_EQ(content("ui/seven/1.ui"), "none");
 }
 
 } // namespace
