@@ -13,6 +13,8 @@ struct KXRuntimeClass {
     const char* name;
     std::size_t objectSize;
     const KXRuntimeClass* base;
+    /// Another record. Part of the record's layout only: every record leaves it null and nothing follows it.
+    const KXRuntimeClass* next = nullptr;
 };
 
 } // namespace KXEngine
