@@ -3,6 +3,7 @@
 #include "Engine/IO/Files.h"
 #include "Engine/Script/Lua.h"
 #include "Engine/Shell/Java.h"
+#include "Engine/Shell/Jni.h"
 #include "Engine/Shell/Sound.h"
 #include "Net/CommandId.h"
 #include "Net/GameNetSend.h"
@@ -22,6 +23,7 @@
 
 #include "World/CMapMgr.h"
 
+#include <dlfcn.h>
 #include <httplib.h>
 
 using namespace engine;
@@ -50,6 +52,62 @@ public:
 
 private:
     std::function<void()> m_onStop;
+};
+
+/// What the app's Java classes declare as native, by class.
+const std::pair<const char*, std::vector<const char*>> kNatives[] = {
+    {"Java_com_morvel_zq_kxpay_",
+     {"RequestPayment",
+      "RequestDownjoyPayment",
+      "OnPayFinish",
+      "sendPayLogToGameServer",
+      "sendWoPayResultToGameServer",
+      "createChargeWnd",
+      "OpenPlatformPayWindow",
+      "OpenXiaoMiPayWindow",
+      "OpenItunesPayWindow",
+      "KxOpenEgamePayMenu",
+      "StartGame",
+      "processPlayVideoFinish",
+      "kxGetResourcesPath",
+      "CheckZULoginGame",
+      "LogoutPlatform",
+      "kxOfflinePrompt",
+      "EnterGame",
+      "RequestSwitchServerList",
+      "kxDownloderFile",
+      "kxProcessZipFile",
+      "kxReturnMain",
+      "Open91PayWnd",
+      "OpenKxPayListWnd"}},
+    {"Java_cn_platform_PlatformSDKUtils_",
+     {"OnLoginSuccess", "OnLogoutSuccess", "OnPaySuccess", "OnGetServerIPaddr", "OnGetPrivateKey", "InitSuccess",
+      "OnRepaySuccess", "OnQuerySuccess", "OnUnsubSuccess", "OnCleanSuccess"}},
+    {"Java_cn_gotye_GotyeSDKUtils_",
+     {"insertMsg", "refreshMsgList", "loginSuccess", "loginFailed", "enterRoomSuccess", "enterRoomFailed",
+      "onStartTalkTo", "onStopTalkTo", "leaveRoomSuccess", "SendMessageFailed", "refreshUserList", "onStartPlay",
+      "onPlaying", "onStopPlay"}},
+};
+
+/// Just enough of the JNI to read the strings that a test hands over, which are UTF-16 texts.
+class StringReader {
+public:
+    StringReader()
+    {
+        m_table.GetStringLength = [](JNIEnv*, jstring text) { return static_cast<jsize>(textOf(text).size()); };
+        m_table.GetStringRegion = [](JNIEnv*, jstring text, jsize start, jsize length, jchar* units) {
+            std::ranges::copy(textOf(text).substr(start, length), units);
+        };
+    }
+
+    JNIEnv* env() { return &m_env; }
+    static jstring string(std::u16string& text) { return reinterpret_cast<jstring>(&text); }
+
+private:
+    static const std::u16string& textOf(jstring text) { return *reinterpret_cast<const std::u16string*>(text); }
+
+    JNINativeInterface_ m_table{};
+    JNIEnv m_env{&m_table};
 };
 
 class Payment : public UiTest {
@@ -101,6 +159,28 @@ TEST_F(PaymentThreaded, RequestsWaitBehindTheBusyIndicatorAndReportsDoNot)
         EXPECT_EQ(server.next(), frame);
         KXActivityIndicator::getSingleton()->close();
     }
+}
+
+TEST_F(PaymentThreaded, EveryNativeIsExportedAndAFinishedPaymentGoesToTheServer)
+{
+    std::size_t count = 0;
+    for (const auto& [prefix, names] : kNatives) {
+        for (const char* name : names) {
+            EXPECT_TRUE(dlsym(RTLD_DEFAULT, (std::string(prefix) + name).c_str())) << prefix << name;
+            ++count;
+        }
+    }
+    EXPECT_EQ(count, 47u);
+
+    using Finished = void (*)(JNIEnv*, jclass, jint, jint, jstring, jstring);
+    const auto onPayFinish = reinterpret_cast<Finished>(dlsym(RTLD_DEFAULT, "Java_com_morvel_zq_kxpay_OnPayFinish"));
+    ASSERT_TRUE(onPayFinish);
+    ChannelPeer server(*this);
+    StringReader java;
+    std::u16string first = u"a", second = u"b";
+    onPayFinish(java.env(), nullptr, 7, 1, StringReader::string(first), StringReader::string(second));
+    EXPECT_TRUE(KXActivityIndicator::getSingleton()->isShowing());
+    EXPECT_EQ(server.next(), ChannelPeer::frame(1511, std::uint8_t{21}, 1, "a", "b"));
 }
 
 TEST_F(Payment, TheMenuHandsThePickedTypeToTheApp)

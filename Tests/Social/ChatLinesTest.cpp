@@ -273,6 +273,22 @@ TEST_F(ChatNotices, AMarqueeThatIsRemovedEarlyLetsTheNextOneRun)
     EXPECT_FALSE(find({ChatProcessor::kMarqueeBandTag}));
 }
 
+TEST_F(ChatNotices, AHornWithNowhereToScrollIsOnlyFiled)
+{
+    const Ref<Scene> game = director().runningScene();
+    director().runScene(makeAutoreleased<Scene>());
+    step();
+    hear(ChatCode::Horn, "Bravo", "Anyone out there?");
+    step();
+    EXPECT_THAT(cache.lines(ChatList::World), ElementsAre(EndsWith("Anyone out there?")));
+    EXPECT_THAT(cache.hornQueue(), IsEmpty());
+
+    director().runScene(game);
+    step();
+    hear(ChatCode::Horn, "Bravo", "Found you.");
+    EXPECT_THAT(allOf<KXScrollTip>(ui()), SizeIs(1));
+}
+
 TEST_F(ChatNotices, IncomePopupsRiseOneAfterTheOther)
 {
     for (int count = 0; count < 2; ++count)

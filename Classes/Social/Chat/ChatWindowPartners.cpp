@@ -139,8 +139,12 @@ void ChatController::addPartnerList(KXNode& panel, int tab, float designY, float
         KXListBox::boxWithWidthHeight(static_cast<unsigned>(size.width), static_cast<unsigned>(size.height));
     attach(&panel, list, {.at = setPoint({0, designY}), .tag = kPartnerListTag});
     list->setDelegate(this);
-    for (const chat_objinfo& partner : ChatDataCache::getSingleton()->getchatVector(tab))
-        list->addItem(makePartnerItem(partner));
+    const std::vector<chat_objinfo> partners = ChatDataCache::getSingleton()->getchatVector(tab);
+    for (std::size_t index = 0; index < partners.size(); ++index) {
+        KXNode* item = makePartnerItem(partners[index]);
+        list->addItem(item);
+        item->setTag(static_cast<int>(index) + 1); // the list numbers its items from 0
+    }
 
     if (tab == ChatList::Private && list->itemCount() > 0) {
         markPartner(list->getItems().front(), 0);
