@@ -278,6 +278,9 @@ TEST_F(BridgesThreaded, TheNewestPlatformLoginIsPostedAndNoSecretIsLogged)
         EXPECT_EQ(PlatformSDK::OnGetServerIPaddr(), loopbackAddress());
     }).join();
     EXPECT_TRUE(await([&] { return (std::lock_guard(mutex), !bodies.empty()); }));
+    java::setAnswer("cn/platform/PlatformSDKUtils", "OnLogin", [](const java::Arguments&) { return java::Value(); });
+    PlatformSDK::OnLogin("dummy-password");
+    Voice::login("Alpha", "dummy-password");
     service.stop();
     serving.join();
 
