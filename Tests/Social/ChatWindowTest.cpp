@@ -208,6 +208,23 @@ TEST_F(ChatWindow, TheWorldTabStillWorksAfterAScriptHasTurnedToAFriend)
     EXPECT_FALSE(partnerInput()->isShown());
 }
 
+TEST_F(ChatWindow, LeavingForTheScriptsChoiceOfFriendLetsTheWindowOpenAgain)
+{
+    runLua("chosen = 0 function chatTalkToFriend() chosen = chosen + 1 end");
+    open();
+    runLua("gTalkTo('Bravo')");
+    stepSeconds(0.3);
+    ASSERT_TRUE(part({Tag::PartnerChoice})->isShown());
+    press(part({Tag::PartnerChoice}));
+    stepSeconds(0.5);
+    EXPECT_EQ(evalLua("chosen"), "1");
+    EXPECT_FALSE(chat.isChating());
+
+    open();
+    ASSERT_TRUE(ChatController::opened());
+    EXPECT_TRUE(ChatController::opened()->getWindow()->isRunning());
+}
+
 TEST_F(ChatWindow, AMenuThatOutlivesTheWindowReportsToNobody)
 {
     hear(ChatCode::World, "Bravo", "hi");
