@@ -213,7 +213,7 @@ void ChatController::onClickChannelButton(KXButton* button)
 {
     button->getParent()->removeFromParentAndCleanup();
     onClickChannel(static_cast<unsigned char>(button->getTag()));
-    onClickWndCloss(); // removing the popup is no closing, which would say so itself
+    onClickWndCloss(); // removing the popup does not run its close handler
 }
 
 void ChatController::onClickWndCloss()
