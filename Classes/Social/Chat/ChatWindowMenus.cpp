@@ -213,7 +213,6 @@ void ChatController::onClickChannelButton(KXButton* button)
 {
     button->getParent()->removeFromParentAndCleanup();
     onClickChannel(static_cast<unsigned char>(button->getTag()));
-    onClickWndCloss(); // removing the popup does not run its close handler
 }
 
 void ChatController::onClickWndCloss()
