@@ -28,11 +28,12 @@ public:
 
     static long visibleMonsters() { return std::ranges::count_if(unitsOnMap(UnitType::Monster), &CFighter::getIsDraw); }
 
+    /// Those that show.
     static std::vector<std::string> storyLines()
     {
         std::vector<std::string> lines;
         for (const auto& child : node({NoviceTag::StoryScreen})->children()) {
-            if (const auto* label = dynamic_cast<KXLabel*>(child.get()))
+            if (const auto* label = dynamic_cast<KXLabel*>(child.get()); label && label->isVisible())
                 lines.emplace_back(label->getText());
         }
         return lines;
@@ -268,6 +269,20 @@ TEST_F(FirstRun, TheInstructorOpensTheEditorAndPutsItAwayAgain)
     read();
     EXPECT_FALSE(editor().isShown());
     EXPECT_FALSE(node({hud::RootTag::DialogTip}));
+}
+
+TEST_F(FirstRun, TheBannersOfTheUltimateLeaveOnlyTheEmptyHangarOfThePlanes)
+{
+    constexpr int kBannerTag = 10107, kHangarTag = 10108;
+    run().juejiShowNode();
+    run().jueji2ShowNode();
+    ASSERT_THAT(node({kHangarTag})->children(), SizeIs(5));
+    stepSeconds(0.35);
+    EXPECT_TRUE(node({kBannerTag})) << "the slam blows up for another 0.4 s";
+    stepSeconds(3);
+    EXPECT_FALSE(node({kBannerTag}));
+    ASSERT_THAT(ui().children(), SizeIs(1));
+    EXPECT_THAT(node({kHangarTag})->children(), IsEmpty()) << "every plane and bomb has gone";
 }
 
 TEST_F(FirstRun, TheChainOfExplosionsRenewsItselfWithoutPilingUp)

@@ -7,6 +7,9 @@
 #include "UI/Controls/DrawBzNode.h"
 #include "UI/Widgets/KXImage.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace engine;
 using namespace hud;
 
@@ -50,22 +53,14 @@ DrawBzNode* addEditor(KXNode* panel)
     return attach(panel, editor, {.at = {94, 12}, .tag = NoviceTag::CurveEditor});
 }
 
-/// Unlocks that handle alone, with a hand that shows how to drag it; any other number locks all three.
-void offerHandle(DrawBzNode& editor, int number)
+KXNode* handOf(const Handle& handle)
 {
-    editor.setSelectMoveNum(number == 1, number == 2, number == 3);
-    for (const Handle& handle : kHandles) {
-        KXNode* hand = findNode(gameRoot(), {NoviceTag::CurvePanel, NoviceTag::FirstHand + handle.number - 1});
-        if (!hand)
-            continue;
-        hand->stopAllActions();
-        hand->setVisible(handle.number == number);
-        if (hand->isVisible()) {
-            hand->runAction(
-                act::repeatForever(act::sequence({act::moveTo(1.5f, {handle.handX, kHandTop}),
-                                                  act::call([](Node* self) { self->setPositionY(kHandBottom); })})));
-        }
-    }
+    return findNode(gameRoot(), {NoviceTag::CurvePanel, NoviceTag::FirstHand + handle.number - 1});
+}
+
+DrawBzNode* curveEditor()
+{
+    return findAs<DrawBzNode>(gameRoot(), {NoviceTag::CurvePanel, NoviceTag::CurveEditor});
 }
 
 } // namespace
@@ -83,30 +78,83 @@ void Novicebattle::showBzNodeInit_()
         addImage(panel, novice::kFingerImage,
                  {.at = {handle.handX, kHandBottom}, .anchor = kTop, .tag = NoviceTag::FirstHand + handle.number - 1});
     }
-    offerHandle(*m_battle.curveEditor, 1);
+    offerHandle(1);
     drawBznode();
 }
 
+/// Unlocks that handle alone, with a hand that shows how to drag it; any other number locks all three.
+void Novicebattle::offerHandle(int number)
+{
+    constexpr void (Novicebattle::*kLoops[])(Node*) = {&Novicebattle::bzimgMove1, &Novicebattle::bzimgMove2,
+                                                       &Novicebattle::bzimgMove3};
+    if (DrawBzNode* editor = curveEditor())
+        editor->setSelectMoveNum(number == 1, number == 2, number == 3);
+    for (const Handle& handle : kHandles) {
+        KXNode* hand = handOf(handle);
+        if (!hand)
+            continue;
+        hand->stopAllActions();
+        hand->setVisible(handle.number == number);
+        (this->*kLoops[handle.number - 1])(hand);
+    }
+}
+
+namespace {
+
+void moveHand(Node* hand, float handX, Novicebattle* battle, void (Novicebattle::*again)(Node*))
+{
+    if (!hand || !hand->isVisible())
+        return;
+    hand->setPosition(handX, kHandBottom);
+    run(hand, {act::moveTo(1.5f, {handX, kHandTop}), act::call(battle, again)});
+}
+
+} // namespace
+
+void Novicebattle::bzimgMove1(Node* hand)
+{
+    moveHand(hand, kHandles[0].handX, this, &Novicebattle::bzimgMove1);
+}
+
+void Novicebattle::bzimgMove2(Node* hand)
+{
+    moveHand(hand, kHandles[1].handX, this, &Novicebattle::bzimgMove2);
+}
+
+void Novicebattle::bzimgMove3(Node* hand)
+{
+    moveHand(hand, kHandles[2].handX, this, &Novicebattle::bzimgMove3);
+}
+
+/// The handles settle in their order, each at its height; the third ends the lesson.
 void Novicebattle::onEndMoveClicked()
 {
-    DrawBzNode& editor = *m_battle.curveEditor;
+    DrawBzNode* editor = curveEditor();
+    if (!editor)
+        return;
+    std::array<Point, DrawBzNode::kHandleCount> dragged;
+    for (const Handle& handle : kHandles)
+        dragged[handle.number - 1] = editor->getBZPos(handle.number + 1);
+
     for (const Handle& handle : kHandles) {
-        if (!editor.isHandleDraggable(handle.number))
+        const Point point = dragged[handle.number - 1];
+        if (!editor->isHandleDraggable(handle.number) || point.y == 0)
             continue;
-        const Point dragged = editor.getBZPos(handle.number + 1);
-        if (dragged.y == 0)
-            return;
-        editor.setBZpos(handle.number + 1, {dragged.x, handle.height});
-        offerHandle(editor, handle.number + 1);
-        if (handle.number < DrawBzNode::kHandleCount)
-            return;
+        editor->setBZpos(handle.number + 1, {point.x, handle.height});
+        offerHandle(handle.number + 1);
+        break;
     }
 
-    if (m_battle.action == NoviceAction::EditCurve) {
-        m_battle.action = NoviceAction::CurvedShot;
-        drawBznode();
-        exInit_tip8_NodeUI();
-    }
+    const bool settled = std::ranges::none_of(
+        kHandles, [editor](const Handle& handle) { return editor->isHandleDraggable(handle.number); });
+    if (!settled || m_battle.action != NoviceAction::EditCurve)
+        return;
+    m_battle.action = NoviceAction::CurvedShot;
+    for (const Handle& handle : kHandles)
+        editor->setBZpos(handle.number + 1, {dragged[handle.number - 1].x, handle.height});
+    if (m_battle.player)
+        m_battle.player->drawnode();
+    exInit_tip8_NodeUI();
 }
 
 /// Flatter than the shot will be.

@@ -64,7 +64,7 @@ void Novicebattle::endshowHeroBattleNode()
 /// After a miss.
 void Novicebattle::showInit_tip6_NodeUI()
 {
-    showDialogue("str6172", Speaker::kInstructor, &Novicebattle::closeDialogue);
+    showDialogue("str6172", Speaker::kInstructor, &Novicebattle::gotoBattleClicked6);
 }
 
 void Novicebattle::Battle_Boss_plot()
@@ -153,7 +153,7 @@ void Novicebattle::Battle_play_plot_attack()
     setjujiEndaction();
     Speaker captain = Speaker::kCaptain;
     captain.side = Speaker::kRight;
-    showDialogue("str6179", captain, &Novicebattle::closeDialogue);
+    showDialogue("str6179", captain, &Novicebattle::Battle_play_plot_attackEnd);
 }
 
 // Banners and hints

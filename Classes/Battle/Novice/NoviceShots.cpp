@@ -26,7 +26,9 @@ constexpr int kStraightPower = kFullPower / 2;
 constexpr int kMuzzleGlowAnimation = 201401;
 constexpr int kTrailAnimation = 205601;
 constexpr float kStraightReach = 500;
-constexpr float kSheepShotReach = 900;
+/// Any other shot flies as far as this power carries it.
+constexpr int kSheepShotPower = 180;
+constexpr int kReachPerPower = 5;
 constexpr int kCurveSamples = 30;
 constexpr float kSalvoAngles[] = {10, -10, 0, -20, -30};
 
@@ -62,6 +64,8 @@ bool Novicebattle::mayAim() const
 
 void Novicebattle::clickToPoint(const Point& point)
 {
+    if (!m_battle.player || m_battle.shotInFlight)
+        return;
     m_battle.charging = false;
     m_battle.chargeSoundPlayed = false;
     ZRMainScene* layer = getRunningMainScene();
@@ -108,11 +112,17 @@ void Novicebattle::TouchEndMapToPoint(const Point&)
 {
     if (!mayAim() || !std::exchange(m_battle.charging, false))
         return;
+    if (m_battle.action == NoviceAction::StraightShot)
+        m_battle.power = std::min(m_battle.power, kStraightPower);
+    else if (m_battle.action == NoviceAction::CurvedShot)
+        m_battle.power = std::max(m_battle.power, kFullPower);
+    m_battle.shotAngle = 0;
     m_battle.shotInFlight = true;
     CMapMgr::getSingleton()->setMainTouchAction(false);
     BattleUIMge::getSingleton()->colseXuli();
     playXuli();
     hud::removeChildren(m_battle.player->getUINode(), {NoviceTag::AimArrow, NoviceTag::AimFinger});
+    m_battle.player->setType(UnitType::Player);
     m_battle.player->showName();
 }
 
@@ -136,13 +146,21 @@ void Novicebattle::createSkillobj()
     if (!torpedo)
         return;
 
-    if (m_battle.action != NoviceAction::CurvedShot) {
-        const float reach = m_battle.action == NoviceAction::StraightShot ? kStraightReach : kSheepShotReach;
-        torpedo->setNovicebattle(torpedo->getPosition(), reach, 0);
-    } else if (const DrawBzNode* editor = m_battle.curveEditor) {
-        // The editor counts its heights upward, the map downward.
+    if (m_battle.action == NoviceAction::StraightShot) {
+        torpedo->setNovicebattle(torpedo->getPosition(), kStraightReach, static_cast<float>(m_battle.shotAngle));
+    } else if (m_battle.action == NoviceAction::CurvedShot) {
+        // The editor counts its heights upward, the map downward. Without it the torpedo stays where it is.
+        const auto* editor = hud::findAs<DrawBzNode>(hud::gameRoot(), {NoviceTag::CurvePanel, NoviceTag::CurveEditor});
+        if (!editor)
+            return;
         const auto depth = [editor](int number) { return -editor->getBZPos(number).y; };
-        torpedo->setBzNovicebattle(1, {{{0, 0}, {315, depth(2)}, {630, depth(3)}, {900, depth(4)}}}, kCurveSamples);
+        const auto factor = static_cast<float>(m_battle.power / kFullPower);
+        torpedo->setBzNovicebattle(factor, {{{0, 0}, {315, depth(2)}, {630, depth(3)}, {900, depth(4)}}},
+                                   kCurveSamples);
+    } else {
+        m_battle.power = kSheepShotPower;
+        torpedo->setNovicebattle(torpedo->getPosition(), static_cast<float>(m_battle.power * kReachPerPower),
+                                 static_cast<float>(m_battle.shotAngle));
     }
 }
 
@@ -163,8 +181,10 @@ void Novicebattle::monsterAttackInit_2()
 
 void Novicebattle::createBossSkillobj(const CFighter& shooter)
 {
-    for (const float offset : kSalvoAngles)
-        juejiattackobj(shooter, *m_battle.player, shooter.getDirection(), offset);
+    for (const float offset : kSalvoAngles) {
+        if (m_battle.player)
+            juejiattackobj(shooter, *m_battle.player, shooter.getDirection(), offset);
+    }
     m_battle.bossShotLanded = false;
     m_battle.action = NoviceAction::BossSalvo;
 }

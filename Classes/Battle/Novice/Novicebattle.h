@@ -48,7 +48,8 @@ public:
     ~Novicebattle() override;
 
     /// While it runs it takes the map's touches, the shots' landings and the player's preview.
-    static bool isRunning() { return existingSingleton() && existingSingleton()->m_prologueActive; }
+    static bool isRunning() { return existingSingleton() && existingSingleton()->prologueActive(); }
+    bool prologueActive() const { return m_prologueActive; }
 
     // The course of the battle (Novicebattle.cpp)
 
@@ -131,9 +132,11 @@ private:
 
     /// The line of the story that is being typed.
     struct Typing {
+        int lineLength = 0;
         int typedBytes = 0;
-        unsigned soundId = 0;
-        int finishedTag = 0;
+        unsigned typingSoundId = 0;
+        /// Of the line that has just finished.
+        int lineTag = 0;
     };
 
     /// What a new battle forgets.
@@ -150,6 +153,8 @@ private:
         bool chargeSoundPlayed = false;
         engine::Point lastTouch;
         int power = 0;
+        /// Of a straight shot, in degrees.
+        int shotAngle = 0;
         bool shotInFlight = false;
         bool bossShotLanded = false;
 
@@ -169,13 +174,18 @@ private:
     void goToNovicebattle();
 
     // Story.cpp
+    /// Shows the line's first byte, where the whole line will stand.
+    KXEngine::KXLabel* addLine(int tag);
     void startLine(int tag);
     void Opening_plot1_callEnd(KXEngine::KXLabel* label);
     void Opening_callEnd();
     void Opening_plot2();
     void Opening_plot2_armEnd(Armature* armature, MovementEventType event, const char* movement);
     void Opening_plot3();
+    void Opening_plot3_1();
+    void Opening_plot3_2();
     void Opening_plot4();
+    void Opening_plot4_1();
     void Opening_plot3_End();
 
     // Cast.cpp
@@ -223,6 +233,7 @@ private:
     void exmonsterAttackInit_2() { scheduleOnce(&Novicebattle::monsterAttackInit_2, 0.6f); }
     void gotoBattleClicked();
     void gotoBattleClicked5();
+    void gotoBattleClicked6() { closeDialogue(); }
     void gotoBattleClicked7();
     void gotoBattleClicked8();
     void Battle_Boss_plot();
@@ -232,6 +243,7 @@ private:
     void Battle_Boss_plot3();
     void Battle_Boss_plotEnd3();
     void Battle_play_plot_attack();
+    void Battle_play_plot_attackEnd() { closeDialogue(); }
     void endshowHeroBattleNode();
     void endshowHeroBattleNode2();
     void endshowHeroBattleNode3() { Battle_Boss_plot3(); }
@@ -240,6 +252,11 @@ private:
 
     // CurveLesson.cpp
     void showBzNodeInit_();
+    /// Each keeps its hand moving for as long as it shows.
+    void bzimgMove1(engine::Node* hand);
+    void bzimgMove2(engine::Node* hand);
+    void bzimgMove3(engine::Node* hand);
+    void offerHandle(int number);
     void onEndMoveClicked();
 
     // Ultimate.cpp
@@ -267,10 +284,23 @@ private:
     void showInit_tip9_NodeUI();
     void showInit_tip10_NodeUI();
     void gotoBattleClicked2();
+    void gotoBattleClicked3() { closeDialogue(); }
+    void gotoBattleClicked4();
+    void gotoBattleClicked9() { closeDialogue(); }
+    void gotoBattleClicked10() { closeDialogue(); }
     void endshowHeroBattleNode4();
 
+    // SkillOverlays.cpp
+    void juejiActionShowNode();
+    void juejiActionShowNodeclose(engine::Node* banner);
+    void jueji2ActionShowNode(engine::Node* banner);
+    void PlaneAction2Node(engine::Node* plane);
+    void PlaneActionCloseNode(engine::Node* plane);
+
     // SpareEffects.cpp
+    void skillAction_end(engine::Node* blast);
     void skillAction2_end(engine::Node* blast);
+    void skillAction3_end(engine::Node* smoke);
     void skillAction4_end(engine::Node* blast);
     void addSpData(engine::Point start, int tag, float delay);
     void UpSpData(engine::Node* orb);

@@ -11,6 +11,7 @@
 #include "World/CMapMgr.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace engine;
 using namespace hud;
@@ -90,7 +91,8 @@ void Novicebattle::CrSkill(Point point)
 {
     run(addFrameAnimation(gameRoot(), {scripted::kExplosionAnimation},
                           {.at = point + Point(20, -40), .tag = kStrikeTag}),
-        {act::delay(0.7f), act::call(this, &Novicebattle::skillAction2_end), act::delay(0.3f), act::removeSelf()});
+        {act::delay(0.7f), act::call(this, &Novicebattle::skillAction2_end), act::delay(0.3f),
+         act::call(this, &Novicebattle::skillAction_end)});
 
     const Point mapPoint = CMapMgr::getSingleton()->upPosToMapObjPos(point);
     for (CFighter* unit : monsters()) {
@@ -104,10 +106,22 @@ void Novicebattle::CrSkill(Point point)
     }
 }
 
+void Novicebattle::skillAction_end(Node* blast)
+{
+    if (KXNode* root = gameRoot())
+        root->removeChild(blast);
+}
+
 void Novicebattle::skillAction2_end(Node* blast)
 {
     const Place above{.at = blast->getPosition() + Point(0, 140), .tag = kStrikeTag, .z = -1};
-    removeAfter(addFrameAnimation(gameRoot(), {kSmokeAnimation}, above), 0.6f);
+    run(addFrameAnimation(gameRoot(), {kSmokeAnimation}, above),
+        {act::delay(0.6f), act::call(this, &Novicebattle::skillAction3_end)});
+}
+
+void Novicebattle::skillAction3_end(Node* smoke)
+{
+    skillAction_end(smoke);
 }
 
 void Novicebattle::CrSkillNode()
@@ -115,6 +129,7 @@ void Novicebattle::CrSkillNode()
     const Size window = windowSize();
     const Point at{static_cast<int>(window.width) - randomBelow(200) + 150,
                    static_cast<int>(window.height) + randomBelow(20)};
+    lrand48(); // the chain draws four numbers and uses three
     run(addChainedExplosion(at, 12 + randomBelow(6)),
         {act::delay(0.1f), act::call(this, &Novicebattle::skillAction4_end), act::delay(0.4f), act::removeSelf()});
 }

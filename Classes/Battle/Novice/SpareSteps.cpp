@@ -4,6 +4,7 @@
 #include "Battle/Novice/NoviceStage.h"
 
 using namespace engine;
+using namespace hud;
 
 namespace {
 
@@ -20,7 +21,8 @@ void Novicebattle::nextAction()
 void Novicebattle::monsterAttackInit_1()
 {
     if (const CFighter* shooter = boss()) {
-        juejiattackobj(*shooter, *m_battle.player, shooter->getDirection());
+        if (m_battle.player)
+            juejiattackobj(*shooter, *m_battle.player, shooter->getDirection());
         m_battle.action = NoviceAction::BossShot;
     }
 }
@@ -66,7 +68,7 @@ void Novicebattle::exInit_tip3_NodeUI()
 
 void Novicebattle::showInit_tip3_NodeUI()
 {
-    showDialogue("str6166", Speaker::kInstructor, &Novicebattle::closeDialogue);
+    showDialogue("str6166", Speaker::kInstructor, &Novicebattle::gotoBattleClicked3);
 }
 
 void Novicebattle::exInit_tip4_NodeUI()
@@ -76,7 +78,14 @@ void Novicebattle::exInit_tip4_NodeUI()
 
 void Novicebattle::showInit_tip4_NodeUI()
 {
-    showDialogue("str6167", Speaker::kInstructor, &Novicebattle::gotoBattleClicked8);
+    showDialogue("str6167", Speaker::kInstructor, &Novicebattle::gotoBattleClicked4);
+}
+
+void Novicebattle::gotoBattleClicked4()
+{
+    closeDialogue();
+    showChildren(gameRoot(), {NoviceTag::CurvePanel}, false);
+    showAimHints();
 }
 
 // The instructor on the ultimate skill
@@ -88,7 +97,7 @@ void Novicebattle::exInit_tip9_NodeUI()
 
 void Novicebattle::showInit_tip9_NodeUI()
 {
-    showDialogue("str6179", Speaker::kInstructor, &Novicebattle::closeDialogue);
+    showDialogue("str6179", Speaker::kInstructor, &Novicebattle::gotoBattleClicked9);
 }
 
 void Novicebattle::exInit_tip10_NodeUI()
@@ -98,5 +107,5 @@ void Novicebattle::exInit_tip10_NodeUI()
 
 void Novicebattle::showInit_tip10_NodeUI()
 {
-    showDialogue("str6184", Speaker::kInstructor, &Novicebattle::closeDialogue);
+    showDialogue("str6184", Speaker::kInstructor, &Novicebattle::gotoBattleClicked10);
 }

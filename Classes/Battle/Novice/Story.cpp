@@ -59,26 +59,43 @@ KXArmatureNode* storyScene()
 
 void Novicebattle::Opening_plot1()
 {
+    m_typing.lineTag = 0;
     KXNode* screen = novice::addScreen(Color::black(), NoviceTag::StoryScreen);
     if (!screen)
         return;
     addSkeleton(screen, "object_0047", kSceneMovement,
                 {.at = windowSize().center() + Point(30, 0), .tag = kScene, .visible = false});
     startLine(kLine1);
-    m_typing.soundId = playEffectMusic(kTypingSound);
+    m_typing.typingSoundId = playEffectMusic(kTypingSound);
+    // The second line waits, hidden, for the first to go.
+    if (KXLabel* second = addLine(kLine2))
+        second->setVisible(false);
     playBackgroundMusic("openmusic.mp3");
 }
 
-void Novicebattle::startLine(int tag)
+KXLabel* Novicebattle::addLine(int tag)
 {
     const StoryLine& line = lineOf(tag);
     const char* text = languageText(line.textKey);
     KXLabel* label = novice::addLine(storyScreen(), text, line.aboveMiddle, tag);
+    if (label)
+        label->setText(KXString(text, std::min<std::size_t>(1, std::strlen(text))).getData());
+    return label;
+}
+
+void Novicebattle::startLine(int tag)
+{
+    KXLabel* label = tag == kLine2 ? findAs<KXLabel>(storyScreen(), {kLine2}) : nullptr;
+    if (!label)
+        label = addLine(tag);
     if (!label)
         return;
+    m_typing.lineLength = static_cast<int>(std::strlen(languageText(lineOf(tag).textKey)));
     m_typing.typedBytes = tag == kLine1 ? 1 : 0;
-    label->setText(tag == kLine1 ? KXString(text, m_typing.typedBytes).getData() : " ");
-    run(label, {act::delay(line.pauseBefore), act::call(this, &Novicebattle::Opening_plot1_callEnd)});
+    if (tag != kLine1)
+        label->setText(" ");
+    label->setVisible(true);
+    run(label, {act::delay(lineOf(tag).pauseBefore), act::call(this, &Novicebattle::Opening_plot1_callEnd)});
 }
 
 /// One step of typing. The whole line shows from the first: the steps only pace the sound and the next line.
@@ -86,7 +103,6 @@ void Novicebattle::Opening_plot1_callEnd(KXLabel* label)
 {
     const StoryLine& line = lineOf(label->getTag());
     const char* text = languageText(line.textKey);
-    label->setText(text);
 
     if (KXArmatureNode* scene = storyScene(); scene && line.tag == kLine2 && m_typing.typedBytes == kBytesPerStep) {
         scene->setVisible(true);
@@ -94,31 +110,36 @@ void Novicebattle::Opening_plot1_callEnd(KXLabel* label)
         scene->setSelectorOnAnimationEvent(this, &Novicebattle::Opening_plot2_armEnd);
     }
 
+    m_typing.lineLength = static_cast<int>(std::strlen(text));
     m_typing.typedBytes += kBytesPerStep;
-    if (std::cmp_greater(m_typing.typedBytes, std::strlen(text))) {
-        m_typing.finishedTag = line.tag;
-        stopEffect(std::exchange(m_typing.soundId, 0));
-        // It is the end of the scene that follows the second line up.
-        if (line.tag != kLine2)
-            run(storyScreen(), {act::delay(line.pauseAfter), act::call(this, &Novicebattle::Opening_callEnd)});
+    label->setText(text);
+    if (m_typing.typedBytes > m_typing.lineLength) {
+        m_typing.lineTag = line.tag;
+        run(storyScreen(), {act::delay(line.pauseAfter), act::call(this, &Novicebattle::Opening_callEnd)});
+        stopEffect(std::exchange(m_typing.typingSoundId, 0));
         return;
     }
-    if (m_typing.typedBytes == kBytesPerStep)
-        m_typing.soundId = playEffectMusic(kTypingSound);
+    if (line.tag != kLine1 && m_typing.typedBytes == kBytesPerStep)
+        m_typing.typingSoundId = playEffectMusic(kTypingSound);
     run(label, {act::delay(kStepSeconds), act::call(this, &Novicebattle::Opening_plot1_callEnd)});
 }
 
+/// The end of the second line leads nowhere: the scene that follows it up does.
 void Novicebattle::Opening_callEnd()
 {
-    switch (m_typing.finishedTag) {
+    switch (m_typing.lineTag) {
     case kLine1:
         return Opening_plot2();
+    case kLine3:
+        return Opening_plot3_1();
+    case kLine4:
+        return Opening_plot3_2();
     case kLine5:
         return Opening_plot4();
+    case kLine6:
+        return Opening_plot4_1();
     case kLine7:
         return Opening_plot3_End();
-    default:
-        return startLine(m_typing.finishedTag + 1);
     }
 }
 
@@ -145,10 +166,25 @@ void Novicebattle::Opening_plot3()
     startLine(kLine3);
 }
 
+void Novicebattle::Opening_plot3_1()
+{
+    startLine(kLine4);
+}
+
+void Novicebattle::Opening_plot3_2()
+{
+    startLine(kLine5);
+}
+
 void Novicebattle::Opening_plot4()
 {
     removeChildren(storyScreen(), {kLine3, kLine4, kLine5});
     startLine(kLine6);
+}
+
+void Novicebattle::Opening_plot4_1()
+{
+    startLine(kLine7);
 }
 
 void Novicebattle::Opening_plot3_End()

@@ -132,10 +132,12 @@ void Novicebattle::exSkillClicked2()
 
 void Novicebattle::JueJiAttack()
 {
-    for (const CFighter* unit : m_battle.leftMonsters)
-        juejiattackobj(*m_battle.player, *unit, Facing::Left);
-    for (const CFighter* unit : m_battle.rightMonsters)
-        juejiattackobj(*m_battle.player, *unit, Facing::Right);
+    if (const CFighter* player = m_battle.player) {
+        for (const CFighter* unit : m_battle.leftMonsters)
+            juejiattackobj(*player, *unit, Facing::Left);
+        for (const CFighter* unit : m_battle.rightMonsters)
+            juejiattackobj(*player, *unit, Facing::Right);
+    }
     m_battle.action = NoviceAction::UltimateSalvo;
 }
 
@@ -151,10 +153,11 @@ void Novicebattle::juejiAction()
 
 void Novicebattle::juejiHurt(CFighter& unit)
 {
-    if (MapobjFighter* blast = MapobjFighter::createGasgathering("boom02", 0.6f, true)) {
+    ZRMainScene* layer = getRunningMainScene();
+    if (MapobjFighter* blast = layer ? MapobjFighter::createGasgathering("boom02", 0.6f, true) : nullptr) {
         blast->setPosition(unit.getPosition());
         blast->playWithName("boom02_03");
-        getRunningMainScene()->addElement(blast, scripted::kTorpedoSortKey);
+        layer->addElement(blast, scripted::kTorpedoSortKey);
     }
     unit.doDamage(kFinalDamage, false, ScriptedHit::Kill);
     addFrameAnimation(unit.getUINode(), {novice::kFireballAnimation}, {.scale = 1.5f});
