@@ -156,6 +156,7 @@ void Profitbattle::skillEnd(Point point)
     m_shotInFlight = false;
     UpGlodDataNode();
     UpBoxDataNode();
+    m_torpedoLaunched = false;
     playEffectMusic("boom_01.mp3");
 }
 

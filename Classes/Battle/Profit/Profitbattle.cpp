@@ -41,21 +41,24 @@ constexpr int kBubbleAnimation = 206901;
 constexpr int kKillSkillTicks = 6;
 constexpr int kSweepAnimation = 500401;
 constexpr int kSweepMarkSpacing = 32;
-constexpr int kSweepMarkTag = 15010;
-
-void markSweep(ZRMainScene& layer, Point mapPoint)
-{
-    KXNode* mark = KXNode::node();
-    mark->setPosition(layer.flipMapY(mapPoint));
-    layer.addChild(mark, kSweepMarkTag, kSweepMarkTag);
-    hud::addFrameAnimation(mark, {kSweepAnimation}, {});
-    hud::run(mark, {act::delay(0.1f), act::removeSelf()});
-}
+/// The marks of a sweep count their tags up from the first, and start again after this.
+constexpr int kLastSweepMarkTag = 15510;
 
 } // namespace
 
 Profitbattle::Profitbattle() = default;
-Profitbattle::~Profitbattle() = default;
+
+Profitbattle::~Profitbattle()
+{
+    endProfitbattle();
+}
+
+void Profitbattle::endProfitbattle()
+{
+    endGame();
+    m_active = false;
+    m_torpedo = nullptr;
+}
 
 CFighter* Profitbattle::player()
 {
@@ -201,9 +204,13 @@ void Profitbattle::clickToPoint(const Point& point)
 void Profitbattle::u_skill()
 {
     const CFighter* unit = player();
+    if (m_torpedoLaunched || !unit)
+        return;
     m_torpedo->removeAllActions();
-    if (unit && scripted::placeTorpedo(*m_torpedo, m_shotOrigin, unit->getDirection(), kBubbleAnimation))
+    if (scripted::placeTorpedo(*m_torpedo, m_shotOrigin, unit->getDirection(), kBubbleAnimation)) {
         m_torpedo->setNovicebattle(m_shotOrigin, static_cast<float>(m_aimDistance), static_cast<float>(m_aimAngle));
+        m_torpedoLaunched = true;
+    }
 }
 
 // The kill skill
@@ -236,7 +243,7 @@ void Profitbattle::TouchMoveAtMapToPoint(const Point& point)
         return;
     const Point mapPoint = CMapMgr::getSingleton()->upPosToMapObjPos(point);
     if (wholeDistance(point, m_lastTouch) > kSweepMarkSpacing) {
-        markSweep(*layer, mapPoint);
+        markSweep(mapPoint);
         m_lastTouch = point;
     }
 
@@ -248,4 +255,25 @@ void Profitbattle::TouchMoveAtMapToPoint(const Point& point)
         UpGlodDataNode();
     if (m_boxesBroken != boxes)
         UpBoxDataNode();
+}
+
+/// Where the finger has passed, for a moment.
+void Profitbattle::markSweep(Point mapPoint)
+{
+    ZRMainScene* layer = getRunningMainScene();
+    if (!layer)
+        return;
+    const int tag = m_sweepMarkTag;
+    if (++m_sweepMarkTag > kLastSweepMarkTag)
+        m_sweepMarkTag = kFirstSweepMarkTag;
+    KXNode* mark = KXNode::node();
+    mark->setPosition(layer->flipMapY(mapPoint));
+    layer->addChild(mark, tag, tag);
+    hud::addFrameAnimation(mark, {kSweepAnimation}, {});
+    hud::run(mark, {act::delay(0.1f), act::call(this, &Profitbattle::closeTouchPlist)});
+}
+
+void Profitbattle::closeTouchPlist(Node* mark)
+{
+    mark->removeFromParentAndCleanup();
 }

@@ -37,6 +37,8 @@ public:
     void initProfitbattleData();
     /// Stops the clock, the glide and the waves.
     void endGame() { unscheduleAll(); }
+    /// Ends what is left of the battle when the map goes.
+    void endProfitbattle();
 
     void clickToPoint(const engine::Point& point);
     void TouchMoveAtMapToPoint(const engine::Point& point);
@@ -60,6 +62,7 @@ public:
 
 private:
     static constexpr int kCurtainStartAlpha = 250;
+    static constexpr int kFirstSweepMarkTag = 15010;
 
     // Profitbattle.cpp
     static CFighter* player();
@@ -74,6 +77,8 @@ private:
     void u_skill();
     void KillSkillClicked();
     void KillSkillUptime();
+    void markSweep(engine::Point mapPoint);
+    void closeTouchPlist(engine::Node* mark);
 
     // ProfitTreasure.cpp
     void StartMoveGlod();
@@ -111,6 +116,7 @@ private:
     int m_waves = 0;
 
     engine::Ref<SkillFighter> m_torpedo;
+    bool m_torpedoLaunched = false;
     bool m_shotInFlight = false;
     engine::Point m_shotOrigin;
     int m_aimAngle = 0;
@@ -120,6 +126,7 @@ private:
     bool m_killSkillActive = false;
     int m_killSkillTicks = 0;
     engine::Point m_lastTouch;
+    int m_sweepMarkTag = kFirstSweepMarkTag;
 
     int m_goldCollected = 0;
     int m_goldShown = 0;
