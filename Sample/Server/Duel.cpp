@@ -90,8 +90,8 @@ void Duel::startIfReady()
 bool Duel::handle(Captain& captain, MessageId id, WSTransData& message)
 {
     using enum MessageId;
-    constexpr std::array kTurnMessages{PvpShot,    PvpAreaDamage, PvpDamage,    PvpMove, PvpUnitStatus,
-                                       PvpUseTool, PvpSkillTool,  PvpAttackEnd, PvpChat};
+    constexpr std::array kTurnMessages{PvpShot,    PvpAreaDamage, PvpDamage,      PvpMove,      PvpUnitStatus,
+                                       PvpUseTool, PvpSkillTool,  PvpTorpedoItem, PvpAttackEnd, PvpChat};
     if (std::ranges::find(kTurnMessages, id) == kTurnMessages.end())
         return false;
     if (m_phase != Phase::Fighting)

@@ -222,6 +222,22 @@ TEST_F(Server, ChatsUnderTheTicketsNameAndKeepsWhispersPrivate)
     EXPECT_EQ(voices[2].hear(), "Alpha: ahoy");
 }
 
+TEST_F(Server, EchoesTheAttackersTorpedoChoiceToBothSides)
+{
+    constexpr int kTwinShot = 10002;
+    Captain alpha = enlist("Alpha");
+    Captain bravo = enlist("Bravo");
+    startDuel(alpha, bravo);
+    bravo.send(MessageId::PvpTorpedoItem, kTwinShot);
+    alpha.send(MessageId::PvpTorpedoItem, kTwinShot);
+    for (Captain* side : {&alpha, &bravo}) {
+        int unit = 0, item = 0;
+        side->expect(MessageId::PvpTorpedoItem).read(unit, item);
+        EXPECT_EQ(unit, alpha.id);
+        EXPECT_EQ(item, kTwinShot);
+    }
+}
+
 TEST_F(Server, FinishesADuelWhoseAttackerHasVanished)
 {
     Captain alpha = enlist("Alpha");

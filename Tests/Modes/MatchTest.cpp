@@ -430,17 +430,19 @@ TEST_F(Match, AMatchWithoutAFirstAttackerIsNotEntered)
 TEST_F(Match, ARoomSeatsFourAndLendsThemTheirNames)
 {
     constexpr int kStarting = 9;
-    const auto seat = [](int flag) {
+    const auto seat = [](int flag, int lastFlag) {
         WSTransData room(PvpRoom, PvpRoomStep::Players, 5, 6, kArena);
         for (int id = 1; id <= 6; ++id)
-            room.write(id, kSubmarine, kTorpedo, flag, "seat" + std::to_string(id), 2, 3, 4);
+            room.write(id, kSubmarine, kTorpedo, id == 6 ? lastFlag : flag, "seat" + std::to_string(id), 2, 3, 4);
         deliver(room);
     };
     deliver(PvpRoom, PvpRoomStep::Create, 5);
     EXPECT_EQ(evalLua("LuaReCall:getSingleton():getnID()"), "5");
-    seat(0);
-    seat(kStarting);
+    seat(0, 0);
+    seat(kStarting, kStarting);
     EXPECT_EQ(scriptCalls("newpvpRoom_Updata"), 1);
+    seat(kStarting, 0);
+    EXPECT_EQ(scriptCalls("newpvpRoom_Updata"), 2) << "the sixth has no seat, but still counts";
     runLua("room = PVPBattle:getSingleton():getRoomPlayInfo()");
     EXPECT_EQ(evalLua("room.num .. ' ' .. room.info[3].id .. ' ' .. room.info[3].subLook:getData()"), "4 4 sub_001");
 

@@ -209,6 +209,8 @@ public:
     void pvp_1v1_status_flagObj(Message* message);
     void pvp_1v1_setHomeowners(Message* message);
     void pvp_1v1_ai_behahaveObj(Message* message);
+    /// No unit of a match has an AI whose plans could be dropped.
+    void clear_all_pvpobj_ai_action() {}
 
     // Tools (PvpTools.cpp). They take effect with the server's echo, for the sender too.
 
@@ -281,7 +283,8 @@ private:
     void Winpvp_ByplayTimeout();
 
     void UsePvPAttackItem();
-    void UsePvPAttackSkill();
+    void UsePvPAttackSkill() { PvPAttackE_S_skill(); }
+    void PvPAttackE_S_skill();
 
     void pvp_update_broadcast_Status(int unitId, int value);
     void pvp_battle_update_broadcast_Status();
@@ -308,6 +311,9 @@ private:
 
     int m_roomId = 0;
     __RoomPlayInfo__ m_room;
+    /// What matchmaking last said of the rival, for scripts that do not read it themselves.
+    int m_matchedRivalId = 0;
+    KXString m_matchedRivalName;
 
     bool m_active = false;
     int m_localUnitId = 0;

@@ -84,11 +84,11 @@ void PVPBattle::pvp_1v1_flow(Message* message)
         BattleMge::getSingleton()->setPvP_folwData(m_pendingCurrent.kind, m_pendingCurrent.strength);
 }
 
-/// No unit of a match has an AI whose plans could be dropped.
 void PVPBattle::pvp_1v1_ai_behahaveObj(Message* message)
 {
     int unitId = 0, behaviour = 0;
     message->read(unitId, behaviour);
+    clear_all_pvpobj_ai_action();
 }
 
 // Status lists

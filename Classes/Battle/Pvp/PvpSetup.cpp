@@ -149,7 +149,7 @@ void PVPBattle::getPvp_1v1_roomInfo(Message* message)
 
 void PVPBattle::getPvp_1v1_roomPlayInfo(Message* message)
 {
-    message->read(m_opponent.idRole, m_opponent.szName);
+    message->read(m_matchedRivalId, m_matchedRivalName);
     chooseMap(message->ReadInt());
     lua::callGlobal("pvp1v1_updateplayInfo");
 }
@@ -169,14 +169,14 @@ void PVPBattle::getRoomPlayData(Message* message)
     message->read(roomId, count, copyId);
     chooseMap(copyId);
 
+    // The room seats four: further entries are read past.
     m_room.num = 0;
     bool anyWaiting = false;
     message->forEachEntry(count, [&] {
         const __RoomPvpPlayInfo__ seat = pvp::readRoomSeat(*message);
-        if (m_room.num == __RoomPlayInfo__::kSeats)
-            return;
-        m_room.info[m_room.num++] = seat;
         anyWaiting = anyWaiting || seat.flag != kSeatStarting;
+        if (m_room.num < __RoomPlayInfo__::kSeats)
+            m_room.info[m_room.num++] = seat;
     });
     if (anyWaiting)
         lua::callGlobal("newpvpRoom_Updata");

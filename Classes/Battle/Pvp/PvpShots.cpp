@@ -97,7 +97,7 @@ void PVPBattle::UsePvPAttackItem()
         setNextPvpAction(PvpStep::ReplayShot);
 }
 
-void PVPBattle::UsePvPAttackSkill()
+void PVPBattle::PvPAttackE_S_skill()
 {
     const __pvp_1v1_attackInfo__& shot = m_turn.replayedShot;
     CFighter* shooter = unitOf(shot.unitId);
