@@ -1,3 +1,4 @@
+#include "Engine/Actions/Actions.h"
 #include "Engine/Core/Encoding.h"
 #include "Engine/Graphics/Font.h"
 #include "Engine/Graphics/Renderer.h"
@@ -5,6 +6,7 @@
 #include "Engine/Scene/ParticleSystem.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/Scene/Sprite.h"
+#include "KX/KXNineSliceSprite.h"
 #include "Support/EngineTest.h"
 
 using namespace engine;
@@ -54,12 +56,27 @@ TEST_F(Rendering, ASceneLooksTheSameAfterTheContextIsLost)
         renderer().popScissor();
         renderer().popScissor();
     };
+    // Red borders of 10 around a green middle, stretched to 120 x 60.
+    Image frameImage(30, 30, kRed);
+    for (int y = 10; y < 20; ++y)
+        std::fill_n(frameImage.pixels.begin() + y * 30 + 10, 10, kGreen);
+    auto* frame = KXNineSliceSprite::create(writeImage("frame.pn", frameImage),
+                                            writeFile("frame.ini", "left=10\ntop=10\nright=10\nbottom=10"));
+    ASSERT_NE(frame, nullptr);
+    frame->resize({120, 60});
+    place(frame, {700, 100});
+    // Half way through its clockwise turn when the picture is taken, with red on the right.
+    Sprite* turning = place(Sprite::fromFile("flag.pn"), {1000, 100});
+    turning->runAction(act::rotateBy(1, 180));
+    stepSeconds(0.5);
 
     const Image shot = screenshot();
     saveScreenshot("engine");
     const std::pair<Point, Color> expected[] = {
         {{100, 110}, kRed},   {{100, 90}, kGreen},  {{200, 110}, {128, 0, 0}}, {{310, 110}, kRed},
         {{290, 110}, kBlack}, {{575, 150}, kGreen}, {{545, 150}, kBlack},      {{575, 205}, kBlack},
+        {{705, 105}, kRed},   {{760, 130}, kGreen}, {{815, 155}, kRed},        {{700 + 118, 130}, kRed},
+        {{990, 100}, kGreen}, {{1010, 100}, kRed},
     };
     for (const auto& [at, color] : expected)
         EXPECT_EQ(pixelAt(shot, at), color) << testing::PrintToString(at);

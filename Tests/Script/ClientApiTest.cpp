@@ -43,7 +43,9 @@ TEST_F(ClientApi, ATouchReachesTheNewestHandlerOfAScriptsButton)
 
 TEST_F(ClientApiThreaded, AScriptsRequestIsAnsweredPastAFailingHandlerAndMissingGlobals)
 {
-    server().on(MessageId::TaskList, [&](const SentMessage&) {
+    std::string request;
+    server().on(MessageId::TaskList, [&](const SentMessage& sent) {
+        request = sent.bytes;
         server().send(MessageId::PlayerValue, 0, 0);
         server().send(MessageId::TaskList, 3, 1, 10, 11, 12, 13, 2, 501, 1, 0, 502, 1, 0);
     });
@@ -56,6 +58,7 @@ TEST_F(ClientApiThreaded, AScriptsRequestIsAnsweredPastAFailingHandlerAndMissing
         net:LuaWSData_Create(1024) net:LuaWSDataWriteInt(1) net:LuaWSDataWriteInt(2) net:LuaWSDataSendMsg())");
 
     ASSERT_TRUE(await([&] { return evalLua("notes").ends_with("task_init "); }));
+    EXPECT_EQ(request, std::string("\x0f\x00\x02\x00\x04\x03\x01\x00\x00\x00\x03\x02\x00\x00\x00", 15));
     EXPECT_EQ(evalLua("notes"), "choose_no choose_no handler task_get_award task_get_award task_init ");
     EXPECT_THAT(loggedText(), testing::AllOf(HasSubstr("broken"), HasSubstr("task_get_info")));
 }
