@@ -41,8 +41,14 @@ function hostile.readPackage(path)
         local opened = line:match("^class ([%w_]+)") or line:match("^namespace ([%w_]+)")
         if opened then
             owner = opened
-            classes[owner] = { base = line:match("public ([%w_]+)"), isNamespace = line:find("^namespace") }
+            classes[owner] = { base = line:match("public ([%w_]+)") or line:match(': "(.-)"'), isNamespace = line:find("^namespace") }
             table.insert(package.classes, owner)
+        end
+        local field = not opened and owner ~= "" and not line:find("%(") and line:match("([%w_]+)%s*%b[]%s*;%s*$")
+            or not opened and owner ~= "" and not line:find("%(") and line:match("^%s*[%w_:<>,*& ]-[%s*]([%w_]+)%s*;%s*$")
+        if field then
+            classes[owner].fields = classes[owner].fields or {}
+            table.insert(classes[owner].fields, field)
         end
         local declared = not opened and readFunction(owner, line)
         if declared then
@@ -73,6 +79,24 @@ function hostile.mismatches(globalsBefore)
             end
         end
     end
+    -- Bases and fields, which a live table tells.
+    local registry = debug.getregistry()
+    for owner, class in pairs(classes) do
+        local live = owner ~= "" and _G[owner]
+        if live and not class.isNamespace then
+            local base = registry[class.base or "tolua_commonclass"]
+            if getmetatable(live) ~= base then found[#found + 1] = "base " .. owner end
+            local getters, fields = rawget(live, ".get") or {}, {}
+            for _, name in ipairs(class.fields or {}) do
+                fields[name] = true
+                if getters[name] == nil then found[#found + 1] = "absent " .. owner .. "." .. name end
+            end
+            for name in pairs(getters) do
+                if not fields[name] then found[#found + 1] = "undeclared " .. owner .. "." .. name end
+            end
+        end
+    end
+    table.sort(found)
     return table.concat(found, ", ")
 end
 
