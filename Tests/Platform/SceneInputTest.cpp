@@ -14,9 +14,11 @@ namespace {
 
 struct Pad : Layer {
     std::function<void(TouchSet&)> onBegan;
+    std::function<void(TouchSet&)> onMoved = [](TouchSet&) {};
 
     void draw() override { director().touchDispatcher().refreshDelegate(this); }
     void touchesBegan(TouchSet& touches) override { onBegan(touches); }
+    void touchesMoved(TouchSet& touches) override { onMoved(touches); }
     bool claimTouch(const Touch&) override { return true; }
 };
 
@@ -134,14 +136,20 @@ TEST_F(SceneInput, TypedTextGoesToTheOneAttachedField)
 
 TEST_F(SceneInput, TheWindowsMouseAndKeysArriveAsAFingerAndText)
 {
-    std::vector<Point> touched;
-    addPad('a', 0)->onBegan = [&](TouchSet& touches) { touched.push_back(touches.any()->location); };
+    std::vector<Point> touched, moved;
+    Pad* pad = addPad('a', 0);
+    pad->onBegan = [&](TouchSet& touches) { touched.push_back(touches.any()->location); };
+    pad->onMoved = [&](TouchSet& touches) { moved.push_back(touches.any()->location); };
     Field field;
     field.attachWithIME();
 
+    // A mouse that moves with no button held is no finger.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
-    SDL_Event events[] = {{.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_RIGHT, SDL_PRESSED, 1, 0, 9, 9}},
+    SDL_Event events[] = {{.motion = {SDL_MOUSEMOTION, 0, 0, 0, 0, 320, 90, 5, 0}},
+                          {.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_RIGHT, SDL_PRESSED, 1, 0, 9, 9}},
+                          {.motion = {SDL_MOUSEMOTION, 0, 0, 0, SDL_BUTTON_RMASK, 330, 90, 5, 0}},
                           {.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 640, 90}},
+                          {.motion = {SDL_MOUSEMOTION, 0, 0, 0, SDL_BUTTON_LMASK, 640, 180, 0, 90}},
                           {.text = {SDL_TEXTINPUT, 0, 0, "潜"}},
                           {.key = {SDL_KEYDOWN, 0, 0, SDL_PRESSED, 0, 0, 0, {SDL_SCANCODE_RETURN, SDLK_RETURN, 0, 0}}},
                           {.type = SDL_QUIT}};
@@ -149,6 +157,7 @@ TEST_F(SceneInput, TheWindowsMouseAndKeysArriveAsAFingerAndText)
     EXPECT_FALSE(host::pumpInput());
 
     EXPECT_THAT(touched, testing::ElementsAre(Point(569, 560)));
+    EXPECT_THAT(moved, testing::ElementsAre(Point(569, 480)));
     EXPECT_EQ(field.events, "<潜\n");
 }
 
