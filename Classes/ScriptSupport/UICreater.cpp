@@ -33,12 +33,28 @@ void placeAsPage(KXNode& page, const KXPageScrollBox& box, const std::vector<int
 
 } // namespace
 
+bool UICreater::spend(std::int64_t count)
+{
+    if (s_nesting == 0)
+        return true;
+    if (count > s_widgetsLeft)
+        return false;
+    s_widgetsLeft -= count;
+    return true;
+}
+
 KXNode* UICreater::createUI(KXInputStream& stream, int package)
 {
     const std::optional<std::vector<LayoutElement>> elements = readLayout(stream);
     if (!elements)
         return nullptr;
     m_package = package;
+    if (s_nesting == 0)
+        s_widgetsLeft = kMostWidgets;
+    struct Nesting {
+        Nesting() { ++s_nesting; }
+        ~Nesting() { --s_nesting; }
+    } const nesting;
 
     std::multimap<int, const LayoutElement*> waitingByParent;
     for (const LayoutElement& element : *elements)
@@ -58,7 +74,7 @@ KXNode* UICreater::createUI(KXInputStream& stream, int package)
 
 void UICreater::build(const LayoutElement& element)
 {
-    KXNode* widget = createUI(element);
+    KXNode* widget = spend(1) ? createUI(element) : nullptr;
     if (!widget)
         return;
     // The parent is looked up before the widget is filed, so that it is never the widget itself.

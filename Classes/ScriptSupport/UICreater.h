@@ -4,6 +4,7 @@
 #include "ScriptSupport/LayoutElement.h"
 #include "UI/Core/KXNode.h"
 
+#include <cstdint>
 #include <map>
 
 namespace KXEngine {
@@ -19,6 +20,12 @@ public:
     /// The widget of one element, tagged and placed but without a parent; null when it cannot be made.
     KXNode* createUI(const LayoutElement& element) const;
 
+    /// Takes `count` widgets from what the layout now being built may still make, together with every layout that it
+    /// names; false, taking nothing, when fewer are left. A few bytes of a table can name a layout that names another,
+    /// each cell of each, so without a bound a small package builds for ever.
+    static bool spend(std::int64_t count);
+    static constexpr std::int64_t kMostWidgets = 16384;
+
 private:
     struct Built {
         const LayoutElement* element = nullptr;
@@ -33,4 +40,8 @@ private:
     int m_package = 0;
     std::map<int, Built> m_built;
     KXNode* m_root = nullptr;
+
+    /// How many layouts are being built, one inside the other, and what they may still make between them.
+    static inline int s_nesting = 0;
+    static inline std::int64_t s_widgetsLeft = 0;
 };

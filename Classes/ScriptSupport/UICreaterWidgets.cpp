@@ -132,7 +132,8 @@ public:
 
     KXNode* operator()(const UIFormSetType& fields) const
     {
-        if (std::int64_t{fields.tables} * fields.rows * fields.columns > KXTable::kMaxCells)
+        const std::int64_t cells = std::int64_t{fields.tables} * fields.rows * fields.columns;
+        if (cells > KXTable::kMaxCells || !UICreater::spend(cells))
             return nullptr;
         auto* box = boxOfSize<KXTableBox>(setRealSize(m_size));
         for (int i = 0; i < fields.tables; ++i)
@@ -193,6 +194,8 @@ public:
 
     KXNode* operator()(const UIRadioGroupType& fields) const
     {
+        if (!UICreater::spend(std::int64_t{fields.rows} * fields.columns))
+            return nullptr;
         KXRadioGroup* group = KXRadioGroup::newKXRadioGroup();
         group->setRowAndColumnCount(fields.rows, fields.columns);
         group->setRowWidthAncColumnHeight(fields.cellWidth, fields.cellHeight);

@@ -158,6 +158,34 @@ TEST_F(Layouts, ALayoutThatContainsItselfIsLeftOutThere)
     EXPECT_THAT(list->getItems().front()->getChildren(), IsEmpty());
 }
 
+TEST_F(Layouts, TablesThatNameTablesBuildABoundedNumberOfCells)
+{
+    // Each cell names the next layout, whose cells name the one after: 100 x 100 x 100 cells in all.
+    for (int id = 1; id <= 3; ++id)
+        writeLayout(id, R"(<form-set id="1" tables="1" rows="10" columns="10" cells=")" + std::to_string(id + 1) +
+                            R"("/>)");
+    writeLayout(4, R"(<radio-group id="1" rows="1" columns="2"/>)");
+
+    const auto cellsIn = [](Node* node) {
+        int cells = 0;
+        const std::function<void(Node*)> count = [&](Node* parent) {
+            for (Node* child : parent->children()) {
+                cells += dynamic_cast<KXTableCell*>(child) != nullptr;
+                count(child);
+            }
+        };
+        count(node);
+        return cells;
+    };
+    Node* nested = parser.getUIWithFile(kPackage, 1);
+    ASSERT_TRUE(nested);
+    EXPECT_LE(cellsIn(nested), UICreater::kMostWidgets);
+    EXPECT_GT(cellsIn(nested), 1000);
+
+    // The bound is for one layout with all that it names: the next one starts afresh.
+    EXPECT_EQ(cellsIn(parser.getUIWithFile(kPackage, 3)), 100);
+}
+
 TEST(LayoutWriter, RefusesWhatItCannotWrite)
 {
     for (const char* elements : {"<node", "<dial/>", R"(<node colour="1"/>)", R"(<node x="40000"/>)",
