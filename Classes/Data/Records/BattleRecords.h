@@ -111,6 +111,8 @@ struct __battleSubData__ {
     int power = 0;
     int xDist = 0;
     int yDist = 0;
+    /// No message fills it.
+    int spare = 0;
 };
 
 /// An entry of a monster's item group.
