@@ -2,7 +2,9 @@
 #include "Data/Hero.h"
 #include "Data/ItemProcessor.h"
 #include "Data/LanguageTextParser.h"
+#include "Data/TableParser.h"
 #include "Net/GameNetReceive.h"
+#include "Net/WSDataTransThread.h"
 #include "ScriptSupport/LuaReCall.h"
 
 using testing::HasSubstr;
@@ -13,6 +15,8 @@ namespace {
 class Receiver : public CoreTest {
 protected:
     Receiver() { runLua("receiver = GameNetReceive:getInstance() hero = Hero:getSingleton()"); }
+
+    static GameNetReceive& receiver() { return *GameNetReceive::getInstance(); }
 
     Hero& hero = *Hero::getSingleton();
 };
@@ -149,6 +153,53 @@ TEST_F(Receiver, TheNumbersOfADungeonPrepareTheSubmarine)
     EXPECT_THAT((std::vector{unit.nAtk, unit.nDef, unit.Lucky, unit.nMaxLife, unit.attackDistance, unit.attackDistanceY,
                              unit.battleTorpedoinfo.powerWeight, unit.myuAtk, unit.nCurrMana}),
                 testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 14, 100));
+}
+
+TEST_F(Receiver, ARoleIsSavedOnlyWhenTheServerAcceptsIt)
+{
+    const struct {
+        int result;
+        const char* shown;
+    } cases[] = {{-1, "str2021"}, {-2, "str2022"}, {12, ""}};
+    for (const auto& [result, shown] : cases) {
+        deliver(MessageId::CreateRole, result, 345);
+        int id = 0;
+        std::string password;
+        TableParser::getUidAndPassword(id, password);
+        EXPECT_EQ(id, result > 0 ? result : 0) << result;
+        EXPECT_EQ(password, result > 0 ? "345" : "") << result;
+        EXPECT_THAT(shownText(), HasSubstr(shown)) << result;
+    }
+    EXPECT_EQ(receiver().getAccountID(), 12);
+
+    watch({"NewroleOpening_openwnd2"});
+    deliver(MessageId::RoleNeeded);
+    EXPECT_TRUE(WSDataTransThread::DefaultThread()->reportsDisconnect());
+    EXPECT_EQ(takeCalls(), "NewroleOpening_openwnd2()");
+}
+
+TEST_F(Receiver, AnAnswerWithoutAnUpdateKeepsTheLastOffer)
+{
+    deliver(WSTransData(MessageId::VersionCheck, 1, 6, "v6", 100, 7, 8, "fixes", "http://u", "AB", 1));
+    const _UPDATE_INFO_& offer = receiver().versionInfo();
+    EXPECT_EQ(offer.newVersion, 6);
+    EXPECT_EQ(offer.md5.str(), "AB");
+    EXPECT_EQ(offer.updateType, 1);
+
+    receiver().onAnalysis_Version_Info(R"("1":0,"2":-1,"3":99,"10":"CD"})");
+    EXPECT_EQ(offer.needUpdate, -1);
+    EXPECT_EQ(offer.newVersion, 6);
+    EXPECT_EQ(offer.md5.str(), "AB");
+    receiver().onAnalysis_Version_Info("not json");
+    EXPECT_EQ(offer.needUpdate, -1);
+
+    watch({"Announcement_AnnouncementWindow"});
+    receiver().onAnnouncement_Info(R"("1":"1","2":"t","3":"news"})");
+    EXPECT_EQ(receiver().getAnnouncementStr().str(), "news");
+    receiver().onAnnouncement_Info(R"("1":0,"2":"t","3":"news")");
+    EXPECT_TRUE(receiver().getAnnouncementTitle().isEmpty());
+    EXPECT_TRUE(receiver().getAnnouncementStr().isEmpty());
+    EXPECT_EQ(takeCalls(), "Announcement_AnnouncementWindow()");
 }
 
 TEST_F(Receiver, EnormousCountsEndWithTheMessageBeforeAndAfterTheLogin)
