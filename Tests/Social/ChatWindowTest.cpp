@@ -196,6 +196,22 @@ TEST_F(ChatWindow, ItOpensOnEarlierLinesAndKeepsAFullListInView)
     EXPECT_FALSE(part({Tag::Badge}));
 }
 
+TEST_F(ChatWindow, CopyingALineThatBreaksTakesAllOfIt)
+{
+    hear(ChatCode::World, "Bravo", "first row_second row");
+    hear(ChatCode::World, "Bravo", "first row");
+    ChatController& window = open();
+    ASSERT_THAT(namesIn(box(0)), SizeIs(2));
+    // The first row of the first line reads like the whole of the second.
+    const std::pair<int, const char*> cases[] = {{0, "*0first row_second row"}, {1, "*0first row"}};
+    for (const auto& [name, copied] : cases) {
+        window.setEditText("");
+        press(namesIn(box(0)).at(name));
+        press(entries()[0]);
+        EXPECT_STREQ(window.getEditText(), copied);
+    }
+}
+
 TEST_F(ChatWindow, TheWorldTabStillWorksAfterAScriptHasTurnedToAFriend)
 {
     ChatController& window = open();

@@ -129,6 +129,9 @@ bool ChatProcessor::isChating()
 
 int ChatProcessor::getChatCopyMark(const char* line)
 {
+    // Only the first row holds a name, and it may read like a shorter line of its own.
+    if (line && m_lineInRows && std::string_view(m_lineInRows).starts_with(line))
+        line = m_lineInRows;
     return isChating() ? ChatDataCache::getSingleton()->getMsgIndexWithMsg(line) : -1;
 }
 

@@ -57,6 +57,9 @@ public:
     bool isChating();
     /// The index of a line in the open window's list; -1 when it is not there.
     int getChatCopyMark(const char* line);
+    /// Names the line whose rows the window is showing until it is called with null, since a row's name button
+    /// must find the whole line.
+    void setLineInRows(const char* line) { m_lineInRows = line; }
     /// Turns the open window to a private chat with that player.
     void talkToFriend(const char* name);
     /// Addresses what is being typed in the open window to that player.
@@ -83,6 +86,7 @@ private:
     void showPromptInfo() {}
 
     bool m_loadingMap = false;
+    const char* m_lineInRows = nullptr;
     /// Both are null unless a game master's marquee is running.
     engine::Ref<KXNode> m_gmTip;
     engine::Ref<KXNode> m_gmBand;

@@ -3,6 +3,7 @@
 #include "App/Support/UiScale.h"
 #include "Engine/Actions/Actions.h"
 #include "Social/Chat/ChatController.h"
+#include "Social/Chat/ChatProcessor.h"
 #include "Social/Chat/ChatWindowParts.h"
 #include "Social/Chat/MainScreenChat.h"
 #include "UI/Scroll/KXListBox.h"
@@ -33,8 +34,11 @@ void addContent(KXTextBox& box, const char* line)
         for (std::size_t count = rows.size(); count > 0; --count)
             box.removeTopLine();
     }
+    ChatProcessor& chat = *ChatProcessor::getSingleton();
+    chat.setLineInRows(line);
     for (const KXString& row : rows)
         box.addLine(row.getData());
+    chat.setLineInRows(nullptr);
 }
 
 // By the height of the text, since the extent of a box does not shrink with it.
