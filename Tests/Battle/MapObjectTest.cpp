@@ -386,6 +386,12 @@ TEST_F(MapObjects, ARisingItemGoesAfterItsLastRise)
     EXPECT_THAT(unitsOnMap(UnitType::MapItem), IsEmpty());
 }
 
+TEST_F(MapObjects, AnItemOfARowTheTableLacksIsNotMade)
+{
+    start();
+    EXPECT_EQ(MapobjFighter::createUseMapItem(90009, RepairKit), nullptr);
+}
+
 TEST_F(MapObjects, AProfitBoxStandsAtZeroAndBreaksBelow)
 {
     start();

@@ -76,9 +76,10 @@ MapobjFighter* MapobjFighter::createUseMapItem(int row, int itemTypeId)
 
 bool MapobjFighter::initUseMapItemObj(int row, int itemTypeId)
 {
-    if (row < 1 || !initOnMap(UnitType::MapItem))
-        return false;
+    // A row that the table lacks leaves the record at its defaults, row 0 included.
     m_itemData = getUseMapItemFileData(row, itemTypeId);
+    if (m_itemData.row < 1 || !initOnMap(UnitType::MapItem))
+        return false;
     const Size tile = getMainScene()->getCellSize();
     setPosition(Point(m_itemData.cellX * tile.width, m_itemData.cellY * tile.height));
     showSkeleton(m_itemData.armatureFile, m_itemData.animationName);
