@@ -355,6 +355,17 @@ TEST_F(MapObjects, ALaidMineGoesOffAtTheNextShotAndInkFades)
     EXPECT_THAT(unitsOnMap(UnitType::MapObject), IsEmpty());
 }
 
+TEST_F(MapObjects, OnlyABlastWithItsSkeletonLaysAMine)
+{
+    enter({.monsters = {{.kind = Dummy}}});
+    player().info().bombSkill.hurtEffect = "never_loaded";
+    use(MineTorpedo);
+    fireAt(monster(0));
+    runUntilPlayerTurn();
+    EXPECT_THAT(unitsOnMap(UnitType::MapObject), IsEmpty());
+    EXPECT_EQ(battle().progress().round, 2);
+}
+
 TEST_F(MapObjects, AFloatingBurnWithNothingToBurnStillEndsTheTurn)
 {
     addRows("s_instance_special_objects", "90001|0|20|13|1|0|0|0|0|0|0|object_3001|object_3001_07");

@@ -108,7 +108,7 @@ void MapobjFighter::setSkillByFighter(CFighter* shooter)
         if (mirrored)
             setDirection(Facing::Left);
         queueLayeredLook();
-        callonFrameCall();
+        strikeAtOnce();
         queueCall(&MapobjFighter::playEnd);
     }
     playBlastSound();
@@ -137,12 +137,7 @@ void MapobjFighter::onFrameCall()
 
 void MapobjFighter::callonFrameCall()
 {
-    if (BattleMge::getSingleton()->progress().isOver()) {
-        m_consumed = true;
-        setIsDraw(false);
-        return queueCall(&CFighter::leaveLayer);
-    }
-    if (std::exchange(m_blastDone, true))
+    if (leaveIfBattleOver() || std::exchange(m_blastDone, true))
         return;
 
     if (effectOf(m_blastSkill) == ItemEffect::BlackHole) {
@@ -156,6 +151,27 @@ void MapobjFighter::callonFrameCall()
     } else {
         skill_Hurtattackobj();
     }
+}
+
+void MapobjFighter::strikeAtOnce()
+{
+    if (leaveIfBattleOver())
+        return;
+    m_blastDone = true;
+    if (effectOf(m_blastSkill) == ItemEffect::BlackHole)
+        heidongAttackobj();
+    else
+        skill_Hurtattackobj();
+}
+
+bool MapobjFighter::leaveIfBattleOver()
+{
+    if (!BattleMge::getSingleton()->progress().isOver())
+        return false;
+    m_consumed = true;
+    setIsDraw(false);
+    queueCall(&CFighter::leaveLayer);
+    return true;
 }
 
 void MapobjFighter::skillEx()

@@ -240,6 +240,10 @@ private:
     void onFrameCall();
     /// Deals the blast's damage, or pulls, or lays its mine or ink; only once.
     void callonFrameCall();
+    /// Without a skeleton there is no frame event: the blast pulls or hurts as it starts, and lays no mine or ink.
+    void strikeAtOnce();
+    /// True when the battle is over, and the blast then goes unseen.
+    bool leaveIfBattleOver();
     /// The end of a skeleton blast, and of any other.
     void EndskillEx() { skillEx(); }
     void playEnd() { skillEx(); }
