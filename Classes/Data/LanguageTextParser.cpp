@@ -70,10 +70,11 @@ LanguageTextParser::Entries LanguageTextParser::parse(const std::vector<std::str
     bool inBlockComment = false;
     for (const std::string& line : lines) {
         const bool isLineComment = line.find("//") < line.find('"');
-        // A line that closes a block is read as a whole, with whatever stands before the mark.
+        // A line that closes a block is read as a whole, with whatever stands before the mark. The shipped files
+        // were written for a reader that opens a block at any unclosed mark, even behind "//".
         if (line.find("*/") != kNowhere)
             inBlockComment = false;
-        else if (!isLineComment && line.find("/*") != kNowhere)
+        else if (line.find("/*") != kNowhere)
             inBlockComment = true;
 
         if (!inBlockComment && !isLineComment)

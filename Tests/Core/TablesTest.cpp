@@ -22,6 +22,7 @@ TEST(LanguageFile, HasEntriesAndTwoKindsOfComment)
                     R"(x "a" y = z "old" // remark)",
                     R"("a"="http://host/")",
                     R"(// "b"="1" /*)",
+                    R"("i"="5")",
                     R"(/* "c"="2" */)",
                     R"(/* "d"="3")",
                     R"("e"="4")",
