@@ -24,11 +24,13 @@ bool isShown(int index)
 
 void ItemProcessor::copyListCallBack(Message* message)
 {
-    m_dungeonListCost = message->ReadInt();
+    const int cost = message->ReadInt();
     const int count = message->ReadInt();
+    // A longer list is not a list that this client can show, so it leaves the last one as it was.
     if (count > kMaxDungeons)
         return;
 
+    m_dungeonListCost = cost;
     m_dungeons.clear();
     message->forEachEntry(count, [&] {
         Dungeon& dungeon = m_dungeons.emplace_back();

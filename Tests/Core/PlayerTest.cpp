@@ -140,9 +140,10 @@ TEST_F(Player, DungeonsComeWithTheirMaps)
     writeTable("instance_template", "1|Reef|8|0|0|shallow|5|6");
     writeTable("s_map", numberedRow(8, 7));
     deliver(MessageId::DungeonList, 20, 4, 1, 3, 2, 9, 3, 0, 4, 2);
-    deliver(MessageId::DungeonList, 20, 51, 1, 1);
+    deliver(MessageId::DungeonList, 30, 51, 1, 1);
 
     EXPECT_EQ(takeCalls(), "CopyGameListWnd()");
+    EXPECT_EQ(items.getcopylistConst(), 20);
     EXPECT_EQ(items.getAllcopyListMapLevel(), 5);
     EXPECT_STREQ(items.getcopyListName(0), "Reef");
     EXPECT_STREQ(items.getcopyListdes(-1), "");
