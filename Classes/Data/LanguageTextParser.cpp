@@ -70,8 +70,8 @@ LanguageTextParser::Entries LanguageTextParser::parse(const std::vector<std::str
     bool inBlockComment = false;
     for (const std::string& line : lines) {
         const bool isLineComment = line.find("//") < line.find('"');
-        // A line that closes a block is read as a whole, with whatever stands before the mark. The shipped files
-        // were written for a reader that opens a block at any unclosed mark, even behind "//".
+        // A line that closes a block is read as a whole, with whatever stands before the mark. An unclosed mark opens
+        // a block even behind "//", and the shipped files are written that way.
         if (line.find("*/") != kNowhere)
             inBlockComment = false;
         else if (line.find("/*") != kNowhere)
