@@ -71,7 +71,7 @@ LanguageTextParser::Entries LanguageTextParser::parse(const std::vector<std::str
     for (const std::string& line : lines) {
         const bool isLineComment = line.find("//") < line.find('"');
         // A line that closes a block is read as a whole, with whatever stands before the mark. An unclosed mark opens
-        // a block even behind "//", and the shipped files are written that way.
+        // a block even behind "//", which is how "// /*" comments out what follows.
         if (line.find("*/") != kNowhere)
             inBlockComment = false;
         else if (line.find("/*") != kNowhere)
