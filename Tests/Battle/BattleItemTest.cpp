@@ -72,7 +72,11 @@ TEST_F(BattleItems, AShieldTakesOneAttack)
     enter();
     use(Shield);
     EXPECT_TRUE(shows(player(), FighterTag::Shield));
-    shootAndWait();
+    // The item's flash is not cut short by the pull that follows.
+    pullBack(100);
+    EXPECT_TRUE(shows(player(), FighterTag::ItemFlash));
+    release();
+    runUntilPlayerTurn();
     EXPECT_EQ(player().info().nCurrLife, 1000);
     EXPECT_FALSE(shows(player(), FighterTag::Shield));
     shootAndWait();

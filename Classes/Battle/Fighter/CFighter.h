@@ -172,8 +172,8 @@ public:
     void moveText(const char* text);
     /// Shows that an item was used, unless it has no icon.
     void itemIconAction(int icon, const char* text);
-    /// Cuts that short.
-    void removeItemIcon() { removeplistObj(); }
+    /// Takes the item icons off the unit. The flash of an item just used plays on to its end.
+    void removeItemIcon();
     void showMoveTip();
     void unShowMoveTip() { removeChildByTag(FighterTag::MoveTip); }
     void showSPbuf();
@@ -498,4 +498,7 @@ private:
     int m_anchorRounds = 0;
     /// How often a dropping anchor is counted in PendingEffects.
     int m_anchorHolds = 0;
+
+    /// The items whose icons are shown over the unit, each as the child tagged its id + kItemIconTagBase.
+    std::vector<int> m_itemIconIds;
 };

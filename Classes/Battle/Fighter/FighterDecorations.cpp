@@ -11,6 +11,7 @@
 #include "World/CMapMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 
@@ -35,6 +36,7 @@ constexpr int kEnergyRefill = 30;
 constexpr int kFirstChatImage = 16;
 constexpr int kItemFlashAnimation = 203501;
 constexpr int kSpAuraAnimation = 204801;
+constexpr int kItemIconTagBase = 10000;
 
 /// False when the bar was there already, or cannot be made.
 bool buildBar(KXNode* parent, const Bar& bar, bool withName)
@@ -137,6 +139,12 @@ void CFighter::itemIconAction(int icon, const char* text)
             hud::addFrameAnimation(m_frontNode, {.id = kItemFlashAnimation, .fps = 15, .once = true},
                                    {.at = {10, -10}, .tag = FighterTag::ItemFlash}))
         flash->getAnimation()->setSelectorOnComplete(this, &CFighter::removeplistObj);
+}
+
+void CFighter::removeItemIcon()
+{
+    for (const int id : std::exchange(m_itemIconIds, {}))
+        removeChildByTag(id + kItemIconTagBase);
 }
 
 void CFighter::showMoveTip()
