@@ -30,6 +30,13 @@ Point coverScale(float extra)
     return {window.width / kSpeedLinesSize.width + extra, window.height / kSpeedLinesSize.height + extra};
 }
 
+void scaleToCover(Node& node, float extra)
+{
+    const Point scale = coverScale(extra);
+    node.setScaleX(scale.x);
+    node.setScaleY(scale.y);
+}
+
 FiniteTimeAction* cover(float seconds, float extra)
 {
     const Point scale = coverScale(extra);
@@ -40,10 +47,8 @@ KXNode* addSpeedLines(float extra)
 {
     KXNode* lines =
         addImage(gameRoot(), kSpeedLinesImage, {.at = windowSize().center(), .anchor = kCentre, .tag = kSpeedLinesTag});
-    if (lines) {
-        lines->setScaleX(coverScale(extra).x);
-        lines->setScaleY(coverScale(extra).y);
-    }
+    if (lines)
+        scaleToCover(*lines, extra);
     return lines;
 }
 
@@ -99,8 +104,7 @@ void Novicebattle::juejiActionShowNode()
     KXNode* banner = findNode(gameRoot(), {kSpeedLinesTag});
     if (!banner)
         return;
-    banner->setScaleX(coverScale(0).x);
-    banner->setScaleY(coverScale(0).y);
+    scaleToCover(*banner, 0);
     run(banner, {cover(0.4f, 3), act::call(this, &Novicebattle::juejiActionShowNodeclose)});
 }
 
