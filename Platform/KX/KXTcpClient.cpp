@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <list>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -21,6 +23,8 @@ constexpr int kConnectPollMs = 500;
 constexpr int kNoTimeout = -1;
 /// Reading pauses while this much waits to be taken, as it does when no frames run.
 constexpr std::size_t kMaxUntaken = 1 << 20;
+/// How long the ending process waits for a connection's thread; only a name lookup takes longer.
+constexpr std::chrono::seconds kEndWait{2};
 
 class Descriptor {
 public:
@@ -45,27 +49,28 @@ bool shouldRetry()
 
 } // namespace
 
-/// What the owner and the thread share. The thread touches nothing else, so nobody has to wait for it to end.
+/// What the owner and the thread share. The thread touches nothing else, so no owner has to wait for it to end.
 class KXTcpClient::Link {
 public:
     void run(const std::string& host, std::uint16_t port)
     {
-        addrinfo hints{};
-        hints.ai_socktype = SOCK_STREAM;
-        addrinfo* found = nullptr;
-        getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
-        const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, freeaddrinfo);
+        connectAndExchange(host, port);
+        const std::lock_guard lock(m_mutex);
+        m_hasEnded = true;
+        m_ended.notify_all();
+    }
 
-        for (const addrinfo* address = found; address && !isClosed(); address = address->ai_next) {
-            const Descriptor socket(::socket(address->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-            if (!connect(socket, *address))
-                continue;
-            enter(State::Connected);
-            while (exchange(socket)) {
-            }
-            return enter(State::Broken);
-        }
-        enter(State::NotReached);
+    /// True once the thread is past its work, or false when it is still busy after `limit`.
+    bool awaitEnd(std::chrono::steady_clock::duration limit)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_ended.wait_for(lock, limit, [this] { return m_hasEnded; });
+    }
+
+    bool hasEnded()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_hasEnded;
     }
 
     void send(std::string_view bytes)
@@ -90,6 +95,26 @@ public:
     }
 
 private:
+    void connectAndExchange(const std::string& host, std::uint16_t port)
+    {
+        addrinfo hints{};
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* found = nullptr;
+        getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
+        const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, freeaddrinfo);
+
+        for (const addrinfo* address = found; address && !isClosed(); address = address->ai_next) {
+            const Descriptor socket(::socket(address->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+            if (!connect(socket, *address))
+                continue;
+            enter(State::Connected);
+            while (exchange(socket)) {
+            }
+            return enter(State::Broken);
+        }
+        enter(State::NotReached);
+    }
+
     void wake() const { eventfd_write(m_wakeUp, 1); }
 
     void enter(State state)
@@ -163,11 +188,63 @@ private:
     State m_state = State::Connecting;
     std::string m_outgoing;
     std::string m_received;
+    std::condition_variable m_ended;
+    bool m_hasEnded = false;
 };
+
+namespace {
+
+/// The threads of every connection. A thread that is still ending when the process ends can bring down whatever
+/// inspects the threads at exit, such as a leak checker, so the process closes what is open and joins them first.
+class LinkThreads {
+public:
+    using Link = KXTcpClient::Link;
+
+    ~LinkThreads()
+    {
+        const std::lock_guard lock(m_mutex);
+        for (Running& running : m_running)
+            running.link->close();
+        const auto deadline = std::chrono::steady_clock::now() + kEndWait;
+        for (Running& running : m_running) {
+            if (running.link->awaitEnd(deadline - std::chrono::steady_clock::now()))
+                running.thread.join();
+            else
+                running.thread.detach();
+        }
+    }
+
+    void start(const std::shared_ptr<Link>& link, std::string host, std::uint16_t port)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_running.remove_if([](Running& running) {
+            if (!running.link->hasEnded())
+                return false;
+            running.thread.join();
+            return true;
+        });
+        m_running.push_back({link, std::thread(&Link::run, link, std::move(host), port)});
+    }
+
+private:
+    struct Running {
+        std::shared_ptr<Link> link;
+        std::thread thread;
+    };
+
+    std::mutex m_mutex;
+    std::list<Running> m_running;
+};
+
+/// Made before `main`, so that it is taken down after every owner made since, which may close its connection on the
+/// way out.
+LinkThreads linkThreads;
+
+} // namespace
 
 KXTcpClient::KXTcpClient(std::string host, std::uint16_t port) : m_link(std::make_shared<Link>())
 {
-    std::thread(&Link::run, m_link, std::move(host), port).detach();
+    linkThreads.start(m_link, std::move(host), port);
 }
 
 void KXTcpClient::send(std::string_view bytes)

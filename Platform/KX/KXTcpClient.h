@@ -14,6 +14,9 @@ class KXTcpClient {
 public:
     enum class State { Connecting, Connected, NotReached, Broken, Closed };
 
+    /// What the connection's thread shares with its owner; opaque outside the connection.
+    class Link;
+
     struct News {
         State state;
         std::string received;
@@ -32,8 +35,6 @@ public:
     void close();
 
 private:
-    class Link;
-
     std::shared_ptr<Link> m_link;
 };
 
