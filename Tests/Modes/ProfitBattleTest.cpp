@@ -2,7 +2,9 @@
 
 #include "Battle/Objects/MapobjFighter.h"
 #include "Battle/Profit/Profitbattle.h"
+#include "Battle/Shot/SkillFighter.h"
 #include "UI/Widgets/KXImage.h"
+#include "World/ZRMainScene.h"
 
 using namespace engine;
 using namespace testing;
@@ -62,6 +64,13 @@ public:
 TEST_F(ProfitBattle, OneTorpedoFliesAtATimeAndTheNextTapFiresAgain)
 {
     start(20, 0);
+    const auto unseenTorpedoes = [] {
+        return std::ranges::count_if(getRunningMainScene()->arrayOfElement()->getVector(), [](const auto& element) {
+            const auto* torpedo = dynamic_cast<const SkillFighter*>(element.get());
+            return torpedo && !torpedo->getIsDraw() && torpedo->getPosition() == Point(10, 10);
+        });
+    };
+    EXPECT_EQ(unseenTorpedoes(), 1) << "the torpedo's skeleton is made ready before the first shot";
     stepSeconds(0.5);
     saveScreenshot("profit-curtain");
     stepSeconds(1);
@@ -77,6 +86,7 @@ TEST_F(ProfitBattle, OneTorpedoFliesAtATimeAndTheNextTapFiresAgain)
         stepSeconds(1.5);
         EXPECT_EQ(explosions(), shots);
     }
+    EXPECT_EQ(unseenTorpedoes(), 1) << "the shots are another torpedo";
 }
 
 TEST_F(ProfitBattle, TheReportMatchesTheCountersAndItsReplyEndsTheBattle)

@@ -37,6 +37,7 @@ constexpr float kClockInterval = 0.99f;
 
 constexpr int kLeastAimDistance = 100;
 constexpr int kBubbleAnimation = 206901;
+constexpr Point kUnseenTorpedoPosition{10, 10};
 
 constexpr int kKillSkillTicks = 6;
 constexpr int kSweepAnimation = 500401;
@@ -96,8 +97,21 @@ void Profitbattle::initProfitbattleData()
     StartMoveGlod();
     initWnode();
     playBackgroundMusic(scripted::kMusic);
-    // Made now, so that its skeleton is there for the first shot.
-    m_torpedo = SkillFighter::createSkill(scripted::kTorpedoLook);
+    placeUnseenTorpedo();
+}
+
+/// A torpedo that is never drawn stays on the map, so that the torpedo's skeleton and images are ready for the first
+/// shot.
+void Profitbattle::placeUnseenTorpedo()
+{
+    ZRMainScene* layer = getRunningMainScene();
+    SkillFighter* torpedo = SkillFighter::createSkill(scripted::kTorpedoLook);
+    if (!layer || !torpedo)
+        return;
+    torpedo->setMainScene(layer);
+    torpedo->setPosition(kUnseenTorpedoPosition);
+    torpedo->setIsDraw(false);
+    layer->addElement(torpedo);
 }
 
 void Profitbattle::createUserData()
@@ -205,6 +219,10 @@ void Profitbattle::u_skill()
 {
     const CFighter* unit = player();
     if (m_torpedoLaunched || !unit)
+        return;
+    if (!m_torpedo)
+        m_torpedo = SkillFighter::createSkill(scripted::kTorpedoLook);
+    if (!m_torpedo)
         return;
     m_torpedo->removeAllActions();
     if (scripted::placeTorpedo(*m_torpedo, m_shotOrigin, unit->getDirection(), kBubbleAnimation)) {

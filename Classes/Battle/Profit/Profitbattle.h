@@ -69,6 +69,7 @@ private:
     void MapCreation();
     void createUserData();
     void followPlayer() const;
+    void placeUnseenTorpedo();
     void initWnode();
     void updateYunNode();
     void autoMove();
