@@ -2,7 +2,8 @@
 
 #include <rapidjson/document.h>
 
-namespace DictionaryHelper {
+using Json = DictionaryHelper::Json;
+
 namespace {
 
 const Json& nullValue()
@@ -23,7 +24,13 @@ const char* textOf(const Json& value, const char* fallback)
 
 } // namespace
 
-const Json& getSubDictionary_json(const Json& object, const char* key)
+const DictionaryHelper* DictionaryHelper::shareHelper()
+{
+    static const DictionaryHelper helper;
+    return &helper;
+}
+
+const Json& DictionaryHelper::getSubDictionary_json(const Json& object, const char* key) const
 {
     if (!object.IsObject())
         return nullValue();
@@ -31,58 +38,58 @@ const Json& getSubDictionary_json(const Json& object, const char* key)
     return member == object.MemberEnd() ? nullValue() : member->value;
 }
 
-const Json& getSubDictionary_json(const Json& object, const char* key, int index)
+const Json& DictionaryHelper::getSubDictionary_json(const Json& object, const char* key, int index) const
 {
     const Json& array = getSubDictionary_json(object, key);
     return checkObjectExist_json(array, index) ? array[static_cast<rapidjson::SizeType>(index)] : nullValue();
 }
 
-bool checkObjectExist_json(const Json& object, const char* key)
+bool DictionaryHelper::checkObjectExist_json(const Json& object, const char* key) const
 {
     return !getSubDictionary_json(object, key).IsNull();
 }
 
-bool checkObjectExist_json(const Json& array, int index)
+bool DictionaryHelper::checkObjectExist_json(const Json& array, int index) const
 {
     return array.IsArray() && index >= 0 && static_cast<rapidjson::SizeType>(index) < array.Size();
 }
 
-int getIntValue_json(const Json& object, const char* key, int fallback)
+int DictionaryHelper::getIntValue_json(const Json& object, const char* key, int fallback) const
 {
     const Json& value = getSubDictionary_json(object, key);
     return value.IsInt() ? value.GetInt() : fallback;
 }
 
-float getFloatValue_json(const Json& object, const char* key, float fallback)
+float DictionaryHelper::getFloatValue_json(const Json& object, const char* key, float fallback) const
 {
     return floatOf(getSubDictionary_json(object, key), fallback);
 }
 
-bool getBooleanValue_json(const Json& object, const char* key, bool fallback)
+bool DictionaryHelper::getBooleanValue_json(const Json& object, const char* key, bool fallback) const
 {
     const Json& value = getSubDictionary_json(object, key);
     return value.IsNull() ? fallback : value.IsTrue();
 }
 
-const char* getStringValue_json(const Json& object, const char* key, const char* fallback)
+const char* DictionaryHelper::getStringValue_json(const Json& object, const char* key, const char* fallback) const
 {
     return textOf(getSubDictionary_json(object, key), fallback);
 }
 
-int getArrayCount_json(const Json& object, const char* key, int fallback)
+int DictionaryHelper::getArrayCount_json(const Json& object, const char* key, int fallback) const
 {
     const Json& value = getSubDictionary_json(object, key);
     return value.IsArray() ? static_cast<int>(value.Size()) : fallback;
 }
 
-float getFloatValueFromArray_json(const Json& object, const char* key, int index, float fallback)
+float DictionaryHelper::getFloatValueFromArray_json(const Json& object, const char* key, int index,
+                                                    float fallback) const
 {
     return floatOf(getSubDictionary_json(object, key, index), fallback);
 }
 
-const char* getStringValueFromArray_json(const Json& object, const char* key, int index, const char* fallback)
+const char* DictionaryHelper::getStringValueFromArray_json(const Json& object, const char* key, int index,
+                                                           const char* fallback) const
 {
     return textOf(getSubDictionary_json(object, key, index), fallback);
 }
-
-} // namespace DictionaryHelper

@@ -9,9 +9,12 @@
 #include <span>
 
 using namespace engine;
-using namespace DictionaryHelper;
 
 namespace {
+
+using Json = DictionaryHelper::Json;
+
+const DictionaryHelper& helper = *DictionaryHelper::shareHelper();
 
 // Playback multiplies these and searches the key frames by the result, which must stay a number that an int can hold.
 constexpr int kMostFrames = 100'000;
@@ -19,17 +22,17 @@ constexpr float kGreatestFactor = 100;
 
 int frameCountOf(const Json& object, const char* key, int fallback = 0)
 {
-    return std::clamp(getIntValue_json(object, key, fallback), 0, kMostFrames);
+    return std::clamp(helper.getIntValue_json(object, key, fallback), 0, kMostFrames);
 }
 
 float factorOf(const Json& object, const char* key, float fallback)
 {
-    return std::clamp(getFloatValue_json(object, key, fallback), -kGreatestFactor, kGreatestFactor);
+    return std::clamp(helper.getFloatValue_json(object, key, fallback), -kGreatestFactor, kGreatestFactor);
 }
 
 std::span<const Json> elementsOf(const Json& object, const char* key)
 {
-    const Json& array = getSubDictionary_json(object, key);
+    const Json& array = helper.getSubDictionary_json(object, key);
     return array.IsArray() ? std::span<const Json>(array.Begin(), array.Size()) : std::span<const Json>();
 }
 
@@ -65,7 +68,7 @@ ContourData decodeContour(const Json& json)
 {
     ContourData contour;
     for (const Json& vertex : elementsOf(json, "vertex"))
-        contour.addVertex({getFloatValue_json(vertex, "x"), getFloatValue_json(vertex, "y")});
+        contour.addVertex({helper.getFloatValue_json(vertex, "x"), helper.getFloatValue_json(vertex, "y")});
     std::ranges::reverse(contour.vertices);
     return contour;
 }
@@ -73,9 +76,9 @@ ContourData decodeContour(const Json& json)
 Ref<TextureData> decodeTexture(const Json& json)
 {
     auto texture = makeRef<TextureData>();
-    texture->name = getStringValue_json(json, "name");
-    texture->size = {getFloatValue_json(json, "width"), getFloatValue_json(json, "height")};
-    texture->pivot = {getFloatValue_json(json, "pX"), getFloatValue_json(json, "pY")};
+    texture->name = helper.getStringValue_json(json, "name");
+    texture->size = {helper.getFloatValue_json(json, "width"), helper.getFloatValue_json(json, "height")};
+    texture->pivot = {helper.getFloatValue_json(json, "pX"), helper.getFloatValue_json(json, "pY")};
     for (const Json& contour : elementsOf(json, "contour_data"))
         texture->addContourData(decodeContour(contour));
     return texture;
@@ -90,8 +93,8 @@ public:
     Ref<ArmatureData> armature(const Json& json)
     {
         auto data = makeRef<ArmatureData>();
-        data->name = getStringValue_json(json, "name");
-        m_version = data->dataVersion = getFloatValue_json(json, "version", DataVersion::kDefault);
+        data->name = helper.getStringValue_json(json, "name");
+        m_version = data->dataVersion = helper.getFloatValue_json(json, "version", DataVersion::kDefault);
         for (const Json& entry : elementsOf(json, "bone_data"))
             data->addBoneData(bone(entry));
         return data;
@@ -100,7 +103,7 @@ public:
     Ref<AnimationData> animation(const Json& json) const
     {
         auto data = makeRef<AnimationData>();
-        data->name = getStringValue_json(json, "name");
+        data->name = helper.getStringValue_json(json, "name");
         for (const Json& entry : elementsOf(json, "mov_data"))
             data->addMovement(movement(entry));
         return data;
@@ -109,23 +112,23 @@ public:
 private:
     void readPlacement(const Json& json, float defaultSkew, BaseData& pose) const
     {
-        pose.x = getFloatValue_json(json, "x") * m_contentScale;
-        pose.y = getFloatValue_json(json, "y") * m_contentScale;
-        pose.skewX = getFloatValue_json(json, "kX", defaultSkew);
-        pose.skewY = getFloatValue_json(json, "kY", defaultSkew);
-        pose.scaleX = getFloatValue_json(json, "cX", 1);
-        pose.scaleY = getFloatValue_json(json, "cY", 1);
+        pose.x = helper.getFloatValue_json(json, "x") * m_contentScale;
+        pose.y = helper.getFloatValue_json(json, "y") * m_contentScale;
+        pose.skewX = helper.getFloatValue_json(json, "kX", defaultSkew);
+        pose.skewY = helper.getFloatValue_json(json, "kY", defaultSkew);
+        pose.scaleX = helper.getFloatValue_json(json, "cX", 1);
+        pose.scaleY = helper.getFloatValue_json(json, "cY", 1);
     }
 
     void readPose(const Json& json, BaseData& pose) const
     {
         readPlacement(json, 0, pose);
-        pose.zOrder = getIntValue_json(json, "z");
+        pose.zOrder = helper.getIntValue_json(json, "z");
 
-        const Json& color = getSubDictionary_json(json, "color");
+        const Json& color = helper.getSubDictionary_json(json, "color");
         pose.usesColor = m_version >= DataVersion::kColor && color.IsObject();
         if (pose.usesColor) {
-            const auto channel = [&](const char* key) { return getIntValue_json(color, key, 255); };
+            const auto channel = [&](const char* key) { return helper.getIntValue_json(color, key, 255); };
             pose.setColor({channel("r"), channel("g"), channel("b"), channel("a")});
         }
     }
@@ -134,8 +137,8 @@ private:
     {
         auto data = makeRef<BoneData>();
         readPose(json, *data);
-        data->name = getStringValue_json(json, "name");
-        data->parentName = getStringValue_json(json, "parent");
+        data->name = helper.getStringValue_json(json, "name");
+        data->parentName = helper.getStringValue_json(json, "parent");
         for (const Json& entry : elementsOf(json, "display_data"))
             data->addDisplayData(display(entry));
         return data;
@@ -147,13 +150,13 @@ private:
         constexpr float kDefaultSkinSkew = 1;
 
         DisplayData data;
-        data.type = static_cast<DisplayType>(getIntValue_json(json, "displayType"));
+        data.type = static_cast<DisplayType>(helper.getIntValue_json(json, "displayType"));
         if (data.type == DisplayType::Sprite || data.type == DisplayType::Armature)
-            data.name = getStringValue_json(json, "name");
+            data.name = helper.getStringValue_json(json, "name");
         else if (data.type == DisplayType::Particles)
-            data.name = m_folder + getStringValue_json(json, "plist");
+            data.name = m_folder + helper.getStringValue_json(json, "plist");
 
-        const Json& skin = getSubDictionary_json(json, "skin_data", 0);
+        const Json& skin = helper.getSubDictionary_json(json, "skin_data", 0);
         if (data.type == DisplayType::Sprite && skin.IsObject())
             readPlacement(skin, kDefaultSkinSkew, data.skin);
         return data;
@@ -162,13 +165,13 @@ private:
     MovementData movement(const Json& json) const
     {
         MovementData data;
-        data.name = getStringValue_json(json, "name");
-        data.loop = getBooleanValue_json(json, "lp", true);
+        data.name = helper.getStringValue_json(json, "name");
+        data.loop = helper.getBooleanValue_json(json, "lp", true);
         data.duration = frameCountOf(json, "dr");
         data.durationTo = frameCountOf(json, "to");
         data.durationTween = frameCountOf(json, "drTW");
-        data.tweenEasing = static_cast<TweenType>(getIntValue_json(json, "twE"));
-        if (checkObjectExist_json(json, "dr"))
+        data.tweenEasing = static_cast<TweenType>(helper.getIntValue_json(json, "twE"));
+        if (helper.checkObjectExist_json(json, "dr"))
             data.scale = factorOf(json, "sc", 1);
         for (const Json& entry : elementsOf(json, "mov_bone_data"))
             data.addMovementBoneData(track(entry));
@@ -178,7 +181,7 @@ private:
     MovementBoneData track(const Json& json) const
     {
         MovementBoneData data;
-        data.name = getStringValue_json(json, "name");
+        data.name = helper.getStringValue_json(json, "name");
         data.delay = factorOf(json, "dl", 0);
         for (const Json& entry : elementsOf(json, "frame_data"))
             data.addFrameData(frame(entry));
@@ -193,18 +196,18 @@ private:
     {
         FrameData data;
         readPose(json, data);
-        data.tweenEasing = static_cast<TweenType>(getIntValue_json(json, "twE"));
-        data.displayIndex = getIntValue_json(json, "dI");
-        data.blend.source = getIntValue_json(json, "bd_src", Blend::kOne);
-        data.blend.destination = getIntValue_json(json, "bd_dst", Blend::kOneMinusSourceAlpha);
-        data.isTween = getBooleanValue_json(json, "tweenFrame", true);
-        data.event = getStringValue_json(json, "evt");
+        data.tweenEasing = static_cast<TweenType>(helper.getIntValue_json(json, "twE"));
+        data.displayIndex = helper.getIntValue_json(json, "dI");
+        data.blend.source = helper.getIntValue_json(json, "bd_src", Blend::kOne);
+        data.blend.destination = helper.getIntValue_json(json, "bd_dst", Blend::kOneMinusSourceAlpha);
+        data.isTween = helper.getBooleanValue_json(json, "tweenFrame", true);
+        data.event = helper.getStringValue_json(json, "evt");
         if (m_version < DataVersion::kRelativeFrames)
             data.duration = frameCountOf(json, "dr", 1);
         else
-            data.frameId = std::clamp(getIntValue_json(json, "fi"), -kMostFrames, kMostFrames);
-        for (int i = 0; i < getArrayCount_json(json, "twEP"); ++i)
-            data.easingParams.push_back(getFloatValueFromArray_json(json, "twEP", i));
+            data.frameId = std::clamp(helper.getIntValue_json(json, "fi"), -kMostFrames, kMostFrames);
+        for (int i = 0; i < helper.getArrayCount_json(json, "twEP"); ++i)
+            data.easingParams.push_back(helper.getFloatValueFromArray_json(json, "twEP", i));
         return data;
     }
 
@@ -221,7 +224,7 @@ std::optional<SkeletonFile> decodeSkeletonFile(std::string_view json, const std:
     if (root.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size()).HasParseError())
         return std::nullopt;
 
-    Decoder decoder(folder, getFloatValue_json(root, "content_scale", 1));
+    Decoder decoder(folder, helper.getFloatValue_json(root, "content_scale", 1));
     SkeletonFile file;
     for (const Json& entry : elementsOf(root, "armature_data"))
         file.armatures.push_back(decoder.armature(entry));
@@ -229,7 +232,7 @@ std::optional<SkeletonFile> decodeSkeletonFile(std::string_view json, const std:
         file.animations.push_back(decoder.animation(entry));
     for (const Json& entry : elementsOf(root, "texture_data"))
         file.textures.push_back(decodeTexture(entry));
-    for (int i = 0; const char* sheet = getStringValueFromArray_json(root, "config_file_path", i, nullptr); ++i)
+    for (int i = 0; const char* sheet = helper.getStringValueFromArray_json(root, "config_file_path", i, nullptr); ++i)
         file.sheets.push_back(folder + DisplayData::changeDisplayToTexture(sheet));
     return file;
 }
