@@ -35,7 +35,8 @@ TEST(SkeletonFile, ReadsScaledPosesDisplaysContoursAndSheets)
     EXPECT_EQ(bone.displays.at(0).skin.skewY, 0);
     EXPECT_EQ(bone.displays.at(1).name, "folder/p.plist");
     EXPECT_EQ(file->textures.at(0)->pivot, Point());
-    EXPECT_THAT(file->textures.at(0)->contours.at(0).vertices, ElementsAre(Point(3, 0), Point(2, 0), Point(1, 0)));
+    EXPECT_THAT(file->textures.at(0)->contours.at(0).vertices,
+                ElementsAre(ContourVertex2{3, 0}, ContourVertex2{2, 0}, ContourVertex2{1, 0}));
     EXPECT_THAT(file->sheets, ElementsAre("folder/a.0", "folder/plain"));
 }
 

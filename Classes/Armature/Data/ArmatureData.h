@@ -52,11 +52,19 @@ struct ArmatureData : engine::Object {
     const BoneData* getBoneData(std::string_view boneName) const;
 };
 
+/// One corner of a collision polygon.
+struct ContourVertex2 {
+    float x = 0;
+    float y = 0;
+
+    bool operator==(const ContourVertex2&) const = default;
+};
+
 /// A collision polygon, relative to the pivot of its image.
 struct ContourData {
-    std::vector<engine::Point> vertices;
+    std::vector<ContourVertex2> vertices;
 
-    void addVertex(engine::Point vertex) { vertices.push_back(vertex); }
+    void addVertex(ContourVertex2 vertex) { vertices.push_back(vertex); }
 };
 
 /// What a skeleton file says about one image of a sprite sheet.

@@ -11,7 +11,7 @@ public:
 
     const ContourData& getContourData() const { return m_contour; }
     /// In the space of the armature's parent, as of the armature's last update.
-    std::span<const engine::Point> getCalculatedVertexList() const { return m_vertices; }
+    std::span<const ContourVertex2> getCalculatedVertexList() const { return m_vertices; }
     /// Whether the upright rectangle around those vertices meets `rect`.
     bool boundsMeet(const engine::Rect& rect) const;
 
@@ -19,7 +19,7 @@ public:
 
 private:
     ContourData m_contour;
-    std::vector<engine::Point> m_vertices;
+    std::vector<ContourVertex2> m_vertices;
 };
 
 /// The collision polygons of one display. They follow it only while active, which is while it is shown.
