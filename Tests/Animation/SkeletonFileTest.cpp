@@ -30,10 +30,14 @@ TEST(SkeletonFile, ReadsScaledPosesDisplaysContoursAndSheets)
     EXPECT_EQ(bone.x, 6);
     EXPECT_EQ(bone.zOrder, 4);
     EXPECT_EQ(bone.getColor(), Color(9, 255, 255));
-    EXPECT_EQ(bone.displays.at(0).skin.y, 10);
-    EXPECT_EQ(bone.displays.at(0).skin.skewX, 1);
-    EXPECT_EQ(bone.displays.at(0).skin.skewY, 0);
-    EXPECT_EQ(bone.displays.at(1).name, "folder/p.plist");
+    ASSERT_EQ(bone.displays.size(), 2u);
+    const auto* sprite = dynamic_cast<const SpriteDisplayData*>(bone.displays[0].get());
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->skin.y, 10);
+    EXPECT_EQ(sprite->skin.skewX, 1);
+    EXPECT_EQ(sprite->skin.skewY, 0);
+    EXPECT_TRUE(dynamic_cast<const ParticleDisplayData*>(bone.displays[1].get()));
+    EXPECT_EQ(bone.displays[1]->name, "folder/p.plist");
     EXPECT_EQ(file->textures.at(0)->pivot, Point());
     EXPECT_THAT(file->textures.at(0)->contours.at(0).vertices,
                 ElementsAre(ContourVertex2{3, 0}, ContourVertex2{2, 0}, ContourVertex2{1, 0}));
@@ -65,6 +69,24 @@ TEST(SkeletonFile, MembersOfAWrongTypeReadAsTheirDefault)
     EXPECT_FALSE(decodeSkeletonFile("{\"armature_data\":[", ""));
     EXPECT_FALSE(decodeSkeletonFile(std::string(100'000, '['), ""));
     EXPECT_TRUE(decodeSkeletonFile("[1]", "")->armatures.empty());
+}
+
+TEST(DisplayRecord, ASpriteTakesTheSkinOnlyFromAnotherSprite)
+{
+    const auto source = makeRef<SpriteDisplayData>();
+    source->name = "a.png";
+    source->skin.x = 7;
+    const auto copy = makeRef<SpriteDisplayData>();
+    copy->copy(*source);
+    EXPECT_EQ(copy->name, "a.png");
+    EXPECT_EQ(copy->skin.x, 7);
+
+    const auto nested = makeRef<ArmatureDisplayData>();
+    nested->name = "inner";
+    copy->copy(*nested);
+    EXPECT_EQ(copy->type, DisplayType::Armature);
+    EXPECT_EQ(copy->name, "inner");
+    EXPECT_EQ(copy->skin.x, 7);
 }
 
 TEST(PoseDifference, TakesTheShorterWayOnlyWhenLimitedAndAddsWholeTurns)

@@ -146,7 +146,10 @@ TEST_F(Skeleton, BonesAndDisplaysCanBeRearrangedByHand)
     Bone* extra = Bone::create("extra");
     extra->setIgnoreMovementBoneData(true);
     armature->addBone(extra, "left");
-    extra->addDisplay({.type = DisplayType::Sprite, .name = "a_red.png", .skin = {.y = 40}}, 0);
+    const auto red = makeRef<SpriteDisplayData>();
+    red->name = "a_red.png";
+    red->skin.y = 40;
+    extra->addDisplay(*red, 0);
     extra->changeDisplayWithIndex(0, false);
     armature->changeBoneParent(extra, "right");
     show(armature);

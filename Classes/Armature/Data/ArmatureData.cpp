@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-std::string DisplayData::changeDisplayToTexture(std::string_view name)
-{
-    return std::string(name.substr(0, name.rfind('.')));
-}
-
 void ArmatureData::addBoneData(const BoneData* bone)
 {
     std::erase_if(bones, [&](const BoneData* known) { return known->name == bone->name; });

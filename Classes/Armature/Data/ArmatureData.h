@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Armature/Data/BaseData.h"
+#include "Armature/Data/DisplayData.h"
 #include "Engine/Core/Ref.h"
 
 #include <string>
@@ -17,28 +17,15 @@ constexpr float kUnwrappedSkews = 1.0f;
 constexpr float kColor = 1.1f;
 } // namespace DataVersion
 
-enum class DisplayType : int { Sprite, Armature, Particles, None };
-
-/// One thing that a bone can show.
-struct DisplayData {
-    DisplayType type = DisplayType::None;
-    /// An image name, the name of another armature or the path of a particle list.
-    std::string name;
-    /// Of a sprite within its bone.
-    BaseData skin;
-
-    /// The name without what follows its last dot.
-    static std::string changeDisplayToTexture(std::string_view name);
-};
-
 /// A bone's bind pose and what it can show.
 struct BoneData : engine::Object, BaseData {
     std::string name;
     /// Empty for a root bone.
     std::string parentName;
-    std::vector<DisplayData> displays;
+    /// Shared with the bones built from it.
+    std::vector<engine::Ref<const DisplayData>> displays;
 
-    void addDisplayData(DisplayData display) { displays.push_back(std::move(display)); }
+    void addDisplayData(const DisplayData* display) { displays.emplace_back(display); }
 };
 
 /// A skeleton.

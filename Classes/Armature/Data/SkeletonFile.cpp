@@ -144,21 +144,30 @@ private:
         return data;
     }
 
-    DisplayData display(const Json& json) const
+    Ref<DisplayData> display(const Json& json) const
     {
         // Not 0: files that leave a skin's skews out were drawn to suit this.
         constexpr float kDefaultSkinSkew = 1;
 
-        DisplayData data;
-        data.type = static_cast<DisplayType>(helper.getIntValue_json(json, "displayType"));
-        if (data.type == DisplayType::Sprite || data.type == DisplayType::Armature)
-            data.name = helper.getStringValue_json(json, "name");
-        else if (data.type == DisplayType::Particles)
-            data.name = m_folder + helper.getStringValue_json(json, "plist");
-
+        const auto type = static_cast<DisplayType>(helper.getIntValue_json(json, "displayType"));
+        if (type == DisplayType::Armature) {
+            auto data = makeRef<ArmatureDisplayData>();
+            data->name = helper.getStringValue_json(json, "name");
+            return data;
+        }
+        if (type == DisplayType::Particles) {
+            auto data = makeRef<ParticleDisplayData>();
+            data->name = m_folder + helper.getStringValue_json(json, "plist");
+            return data;
+        }
+        // An unknown code is kept on a sprite record, which then shows nothing.
+        auto data = makeRef<SpriteDisplayData>(type);
+        if (type != DisplayType::Sprite)
+            return data;
+        data->name = helper.getStringValue_json(json, "name");
         const Json& skin = helper.getSubDictionary_json(json, "skin_data", 0);
-        if (data.type == DisplayType::Sprite && skin.IsObject())
-            readPlacement(skin, kDefaultSkinSkew, data.skin);
+        if (skin.IsObject())
+            readPlacement(skin, kDefaultSkinSkew, data->skin);
         return data;
     }
 

@@ -20,9 +20,17 @@ void initSpriteDisplay(DecorativeDisplay& display, const std::string& textureNam
     }
 }
 
+/// A record of another kind under the sprite's code gives the skin no place of its own within the bone.
+const BaseData& skinOf(const DisplayData& data)
+{
+    static const BaseData kNoOffset;
+    const auto* sprite = dynamic_cast<const SpriteDisplayData*>(&data);
+    return sprite ? sprite->skin : kNoOffset;
+}
+
 void createSpriteDisplay(const Bone& bone, DecorativeDisplay& display)
 {
-    const std::string textureName = DisplayData::changeDisplayToTexture(display.data.name);
+    const std::string textureName = DisplayData::changeDisplayToTexture(display.data->name);
     const auto skin = makeRef<Skin>();
     if (!textureName.empty()) {
         const SpriteFrame* frame = spriteFrameCache().find(textureName + ".png");
@@ -35,7 +43,7 @@ void createSpriteDisplay(const Bone& bone, DecorativeDisplay& display)
 
     const BaseData& bindPose = bone.getBoneData();
     const bool hasOwnPlace = !bone.getArmature() || bone.dataVersion() >= DataVersion::kRelativeFrames;
-    skin->setSkinData(hasOwnPlace ? display.data.skin : bindPose);
+    skin->setSkinData(hasOwnPlace ? skinOf(*display.data) : bindPose);
     skin->updateArmatureTransform(bone.nodeToArmatureTransform());
 }
 
@@ -71,7 +79,7 @@ void updateColliders(DecorativeDisplay& display, const Armature& armature)
 DecorativeDisplay DisplayFactory::createDisplay(Bone& bone, const DisplayData& data)
 {
     DecorativeDisplay display;
-    display.data = data;
+    display.data = &data;
     if (data.type == DisplayType::Sprite)
         createSpriteDisplay(bone, display);
     else if (data.type == DisplayType::Armature && !isWithinArmature(&bone, data.name))
@@ -82,15 +90,30 @@ DecorativeDisplay DisplayFactory::createDisplay(Bone& bone, const DisplayData& d
     return display;
 }
 
+DecorativeDisplay DisplayFactory::addDisplay(Bone& bone, const DisplayData& data)
+{
+    Ref<DisplayData> copy;
+    if (dynamic_cast<const SpriteDisplayData*>(&data))
+        copy = makeRef<SpriteDisplayData>();
+    else if (dynamic_cast<const ArmatureDisplayData*>(&data))
+        copy = makeRef<ArmatureDisplayData>();
+    else if (dynamic_cast<const ParticleDisplayData*>(&data))
+        copy = makeRef<ParticleDisplayData>();
+    else
+        copy = makeRef<DisplayData>();
+    copy->copy(data);
+    return createDisplay(bone, *copy);
+}
+
 void DisplayFactory::linkDisplay(DecorativeDisplay& display, Bone* bone)
 {
     if (!display.node)
         return;
     Armature* armature = bone ? bone->getArmature() : nullptr;
     display.node->setParentLink(armature);
-    if (display.data.type == DisplayType::Armature) {
+    if (display.data->type == DisplayType::Armature) {
         static_cast<Armature&>(*display.node).setParentBone(bone);
-    } else if (display.data.type == DisplayType::Sprite) {
+    } else if (display.data->type == DisplayType::Sprite) {
         auto& skin = static_cast<Skin&>(*display.node);
         skin.setTextureAtlas(armature && skin.texture() ? armature->getTexureAtlasWithTexture(skin.texture())
                                                         : nullptr);
@@ -102,9 +125,9 @@ void DisplayFactory::updateDisplay(Bone& bone, float dt, bool moved)
     DecorativeDisplay* display = bone.getDisplayManager()->getCurrentDecorativeDisplay();
     if (!display || !display->node)
         return;
-    if (display->data.type == DisplayType::Armature) {
+    if (display->data->type == DisplayType::Armature) {
         static_cast<Armature&>(*display->node).update(dt);
-    } else if (display->data.type == DisplayType::Particles) {
+    } else if (display->data->type == DisplayType::Particles) {
         updateParticles(static_cast<ParticleSystem&>(*display->node), bone, dt);
     } else if (moved) {
         static_cast<Skin&>(*display->node).updateArmatureTransform(bone.nodeToArmatureTransform());

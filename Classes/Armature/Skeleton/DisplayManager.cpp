@@ -26,13 +26,13 @@ void DisplayManager::clear()
 void DisplayManager::initDisplayList(const BoneData& data)
 {
     clear();
-    for (const DisplayData& display : data.displays)
-        m_slots.push_back(DisplayFactory::createDisplay(m_bone, display));
+    for (const DisplayData* display : data.displays)
+        m_slots.push_back(DisplayFactory::createDisplay(m_bone, *display));
 }
 
 void DisplayManager::addDisplay(const DisplayData& data, int index)
 {
-    DecorativeDisplay display = DisplayFactory::createDisplay(m_bone, data);
+    DecorativeDisplay display = DisplayFactory::addDisplay(m_bone, data);
     if (hasSlot(index)) {
         DisplayFactory::linkDisplay(m_slots[index], nullptr);
         m_slots[index] = std::move(display);
@@ -58,7 +58,7 @@ void DisplayManager::changeDisplayWithIndex(int index, bool force)
 
 void DisplayManager::changeDisplayWithName(std::string_view name, bool force)
 {
-    const auto found = std::ranges::find_if(m_slots, [&](const auto& slot) { return slot.data.name == name; });
+    const auto found = std::ranges::find_if(m_slots, [&](const auto& slot) { return slot.data->name == name; });
     if (found != m_slots.end())
         changeDisplayWithIndex(static_cast<int>(found - m_slots.begin()), force);
 }
@@ -76,7 +76,7 @@ void DisplayManager::setCurrentDecorativeDisplay(int index)
 
     display->colliders.setActive(true);
     display->node->setVisible(m_visible);
-    if (display->data.type == DisplayType::Particles)
+    if (display->data->type == DisplayType::Particles)
         static_cast<ParticleSystem&>(*display->node).reset();
     m_bone.updateColor();
     m_bone.setTransformDirty();
@@ -84,7 +84,7 @@ void DisplayManager::setCurrentDecorativeDisplay(int index)
 
 DisplayType DisplayManager::getDisplayRenderNodeType() const
 {
-    return m_shown == kHidden ? DisplayType::None : m_slots[m_shown].data.type;
+    return m_shown == kHidden ? DisplayType::None : m_slots[m_shown].data->type;
 }
 
 std::span<const ColliderBody> DisplayManager::getColliderBodyList() const

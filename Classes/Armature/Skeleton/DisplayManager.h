@@ -7,7 +7,7 @@ class Bone;
 
 /// One display slot of a bone.
 struct DecorativeDisplay {
-    DisplayData data;
+    engine::Ref<const DisplayData> data;
     /// A Skin, an Armature or a particle system, as the type of `data` says; null when it could not be made.
     engine::Ref<engine::Node> node;
     ColliderDetector colliders;
@@ -24,7 +24,7 @@ public:
 
     /// Builds all slots anew, and shows none.
     void initDisplayList(const BoneData& data);
-    /// Replaces the slot at `index`, or appends one when there is none.
+    /// Replaces the slot at `index`, or appends one when there is none. The slot keeps a copy of the data.
     void addDisplay(const DisplayData& data, int index);
 
     /// An index outside the list hides the bone. With `force`, key frames no longer switch the display.
