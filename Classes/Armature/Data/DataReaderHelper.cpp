@@ -1,18 +1,46 @@
 #include "Armature/Data/DataReaderHelper.h"
 
+#include "Armature/Data/ByteData.h"
 #include "Armature/Data/SkeletonFile.h"
 #include "Engine/Core/Log.h"
 #include "Engine/IO/Files.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 using namespace engine;
 
 namespace {
 
-bool isJsonPath(std::string_view path)
+/// How a skeleton file is written, as its ending tells.
+enum class ConfigType : int { Xml, Json, Binary };
+
+ConfigType configTypeOf(std::string_view path)
 {
-    return path.ends_with(".ExportJson") || path.ends_with(".json");
+    constexpr std::pair<std::string_view, ConfigType> kEndings[] = {{".xml", ConfigType::Xml},
+                                                                    {".json", ConfigType::Json},
+                                                                    {".ExportJson", ConfigType::Json},
+                                                                    {".csb", ConfigType::Binary}};
+
+    const std::string_view ending = path.substr(std::min(path.rfind('.'), path.size()));
+    const auto* known = std::ranges::find(kEndings, ending, &std::pair<std::string_view, ConfigType>::first);
+    // Any other ending, or none, counts as XML.
+    return known == std::end(kEndings) ? ConfigType::Xml : known->second;
+}
+
+/// Only the JSON form is read: a file written otherwise gives nothing, and is reported like a damaged one.
+ByteData readContent(const std::string& path)
+{
+    const std::optional<std::string> text = configTypeOf(path) == ConfigType::Json ? files::read(path) : std::nullopt;
+    return text ? ByteData(reinterpret_cast<const unsigned char*>(text->data()), text->size()) : ByteData();
+}
+
+std::string_view textOf(const ByteData& content)
+{
+    // The parser is handed a real pointer even for no text at all.
+    const char* text = reinterpret_cast<const char*>(content.getBytes());
+    return text ? std::string_view(text, content.getSize()) : "";
 }
 
 std::string folderOf(const std::string& path)
@@ -78,8 +106,8 @@ void DataReaderHelper::stopLoader()
 void DataReaderHelper::readFiles()
 {
     while (const std::optional<std::string> path = waitForFile()) {
-        const std::optional<std::string> text = isJsonPath(*path) ? files::read(*path) : std::nullopt;
-        DataInfo info = addDataFromJsonCache(text.value_or(""), *path);
+        const ByteData content = readContent(*path);
+        DataInfo info = addDataFromJsonCache(textOf(content), *path);
 
         const std::lock_guard lock(m_queueMutex);
         m_results.push_back(std::move(info));
