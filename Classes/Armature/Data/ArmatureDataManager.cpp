@@ -1,6 +1,7 @@
 #include "Armature/Data/ArmatureDataManager.h"
 
 #include "Armature/Data/DataReaderHelper.h"
+#include "Armature/Data/SpriteFrameCacheHelper.h"
 #include "Engine/Graphics/SpriteFrame.h"
 #include "Engine/Graphics/TextureCache.h"
 
@@ -100,7 +101,7 @@ void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& configFile
 void ArmatureDataManager::addSpriteFrameFromFile(const std::string& plistPath, const std::string& imagePath,
                                                  const std::string& configFilePath)
 {
-    spriteFrameCache().addSheet(plistPath, imagePath);
+    SpriteFrameCacheHelper::sharedSpriteFrameCacheHelper()->addSpriteFrameFromFile(plistPath, imagePath);
 
     const std::lock_guard lock(m_mutex);
     RelativeData& file = m_files[configFilePath];
