@@ -163,4 +163,27 @@ TEST_F(Skeleton, BonesAndDisplaysCanBeRearrangedByHand)
     EXPECT_EQ(armature->boundingBox(), Rect(140, 190, 20, 20));
 }
 
+TEST_F(Skeleton, ABoneTakesOverOnlyADisplayManagerMadeForIt)
+{
+    const auto armature = build("a", {spriteBoneJson("left", {"red"}, R"(,"x":-50)"), boneJson("right", R"(,"x":50)")},
+                                {showing({"left", "right"})});
+    show(armature);
+    Bone* left = armature->getBone("left");
+    Bone* right = armature->getBone("right");
+    auto manager = std::make_unique<DisplayManager>(*right);
+    const auto blue = makeRef<SpriteDisplayData>();
+    blue->name = "a_blue.png";
+    manager->addDisplay(*blue, 0);
+    manager->changeDisplayWithIndex(0, false);
+
+    left->setDisplayManager(std::make_unique<DisplayManager>(*right));
+    right->setDisplayManager(std::move(manager));
+    step();
+    EXPECT_EQ(right->getDisplayManager()->getCurrentDisplayIndex(), 0);
+    const Image shot = screenshot();
+    EXPECT_EQ(pixelAt(shot, {150, 200}), kRed);
+    EXPECT_EQ(pixelAt(shot, {250, 200}), kBlue);
+    EXPECT_EQ(renderer().drawCalls(), 1u);
+}
+
 } // namespace

@@ -22,7 +22,7 @@ void Bone::setBoneData(const BoneData& data)
     m_data = &data;
     m_name = data.name;
     setZOrder(data.zOrder);
-    m_displays.initDisplayList(data);
+    m_displays->initDisplayList(data);
     setTransformDirty();
 }
 
@@ -31,7 +31,16 @@ void Bone::setArmature(Armature* armature)
     m_armature = armature;
     if (armature && armature->getArmatureData())
         m_dataVersion = armature->getArmatureData()->dataVersion;
-    m_displays.armatureChanged();
+    m_displays->armatureChanged();
+}
+
+void Bone::setDisplayManager(std::unique_ptr<DisplayManager> manager)
+{
+    if (!manager || &manager->getBone() != this)
+        return;
+    m_displays = std::move(manager); // the former manager cuts its displays loose as it goes
+    m_displays->armatureChanged();
+    m_displays->showCurrentDisplay();
 }
 
 void Bone::addChildBone(Bone* child)
@@ -61,7 +70,7 @@ void Bone::removeChildBone(Bone* child, bool recursion)
         return;
     while (recursion && !child->m_childBones.empty())
         child->removeChildBone(child->m_childBones.back(), true);
-    child->m_displays.dropCurrentDisplay();
+    child->m_displays->dropCurrentDisplay();
     child->unlinkFromParentBone();
 }
 

@@ -3,6 +3,8 @@
 #include "Armature/Playback/Tween.h"
 #include "Armature/Skeleton/DisplayManager.h"
 
+#include <memory>
+
 class Armature;
 
 /// One joint of an armature. As nodes, all bones are children of the armature, which gives them their drawing order
@@ -37,17 +39,19 @@ public:
 
     // Displays
 
-    DisplayManager* getDisplayManager() { return &m_displays; }
-    void addDisplay(const DisplayData& data, int index) { m_displays.addDisplay(data, index); }
-    void changeDisplayWithIndex(int index, bool force) { m_displays.changeDisplayWithIndex(index, force); }
-    void changeDisplayWithName(std::string_view name, bool force) { m_displays.changeDisplayWithName(name, force); }
-    engine::Node* getDisplayRenderNode() const { return m_displays.getDisplayRenderNode(); }
-    DisplayType getDisplayRenderNodeType() const { return m_displays.getDisplayRenderNodeType(); }
+    DisplayManager* getDisplayManager() { return m_displays.get(); }
+    /// The manager's displays replace the bone's. One that was made for another bone, or none, is refused.
+    void setDisplayManager(std::unique_ptr<DisplayManager> manager);
+    void addDisplay(const DisplayData& data, int index) { m_displays->addDisplay(data, index); }
+    void changeDisplayWithIndex(int index, bool force) { m_displays->changeDisplayWithIndex(index, force); }
+    void changeDisplayWithName(std::string_view name, bool force) { m_displays->changeDisplayWithName(name, force); }
+    engine::Node* getDisplayRenderNode() const { return m_displays->getDisplayRenderNode(); }
+    DisplayType getDisplayRenderNodeType() const { return m_displays->getDisplayRenderNodeType(); }
     /// The nested armature that is shown, which takes the bone's speed and the movements that its key frames name.
     Armature* getChildArmature() const { return m_childArmature; }
     void setChildArmature(Armature* armature);
     /// Of the current display.
-    std::span<const ColliderBody> getColliderBodyList() const { return m_displays.getColliderBodyList(); }
+    std::span<const ColliderBody> getColliderBodyList() const { return m_displays->getColliderBodyList(); }
 
     engine::Blend getBlendFunc() const { return m_blend; }
     void setBlendFunc(engine::Blend blend);
@@ -107,5 +111,6 @@ private:
     engine::Blend m_blend;
     bool m_blendDirty = false;
     engine::Ref<Armature> m_childArmature;
-    DisplayManager m_displays{*this};
+    /// Declared last: its end still reaches the child armature.
+    std::unique_ptr<DisplayManager> m_displays = std::make_unique<DisplayManager>(*this);
 };

@@ -18,9 +18,12 @@ class DisplayManager {
 public:
     static constexpr int kHidden = -1;
 
+    /// It serves only the bone that it is made for.
     explicit DisplayManager(Bone& bone) : m_bone(bone) {}
     DisplayManager(const DisplayManager&) = delete;
     ~DisplayManager();
+
+    Bone& getBone() const { return m_bone; }
 
     /// Builds all slots anew, and shows none.
     void initDisplayList(const BoneData& data);
@@ -47,6 +50,8 @@ public:
 
     /// Ties the displays to the armature that the bone belongs to now, which may be none.
     void armatureChanged();
+    /// Shows the current slot again, for a bone that has just taken this manager over.
+    void showCurrentDisplay() { setCurrentDecorativeDisplay(m_requestedIndex); }
 
 private:
     void setCurrentDecorativeDisplay(int index);
