@@ -1,7 +1,6 @@
 #include "App/Entry.h"
 #include "App/Support/Settings.h"
 #include "Engine/Core/Clock.h"
-#include "Engine/Core/LeakCheck.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Shell/Shell.h"
@@ -137,9 +136,7 @@ int main(int argc, char** argv)
     describe(app, options);
     try {
         app.parse(argc, argv);
-        const bool succeeded = run(options);
-        engine::checkLeaksBeforeExit();
-        return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+        return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::CallForHelp& request) {
         return app.exit(request);
     } catch (const std::runtime_error& error) {

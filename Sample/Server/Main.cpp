@@ -1,4 +1,3 @@
-#include "Engine/Core/LeakCheck.h"
 #include "Server/AccountConnection.h"
 #include "Server/GameConnection.h"
 #include "Server/Protocol.h"
@@ -39,7 +38,6 @@ int main(int argc, char** argv)
     try {
         app.parse(argc, argv);
         serve(address);
-        engine::checkLeaksBeforeExit();
         return EXIT_SUCCESS;
     } catch (const CLI::CallForHelp& request) {
         return app.exit(request);

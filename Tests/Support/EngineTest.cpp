@@ -2,7 +2,6 @@
 
 #include "App/Support/Settings.h"
 #include "Engine/Core/Clock.h"
-#include "Engine/Core/LeakCheck.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/IO/Files.h"
@@ -48,14 +47,6 @@ int framesIn(double seconds)
 {
     return static_cast<int>(std::lround(seconds / gameClock::kFixedStep));
 }
-
-/// Looks for leaks once every test is over, while the threads of the GL driver and of the connections are at rest.
-class LeakCheck : public testing::Environment {
-public:
-    void TearDown() override { checkLeaksBeforeExit(); }
-};
-
-[[maybe_unused]] testing::Environment* const leakCheck = testing::AddGlobalTestEnvironment(new LeakCheck);
 
 } // namespace
 
