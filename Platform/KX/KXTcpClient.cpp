@@ -60,17 +60,11 @@ public:
         m_ended.notify_all();
     }
 
-    /// True once the thread is past its work, or false when it is still busy after `limit`.
-    bool awaitEnd(std::chrono::steady_clock::duration limit)
+    /// True once the thread is past its work, or false when it is still busy after `limit`, which may be none.
+    bool awaitEnd(std::chrono::steady_clock::duration limit = {})
     {
         std::unique_lock lock(m_mutex);
         return m_ended.wait_for(lock, limit, [this] { return m_hasEnded; });
-    }
-
-    bool hasEnded()
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_hasEnded;
     }
 
     void send(std::string_view bytes)
@@ -218,7 +212,7 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         m_running.remove_if([](Running& running) {
-            if (!running.link->hasEnded())
+            if (!running.link->awaitEnd())
                 return false;
             running.thread.join();
             return true;
