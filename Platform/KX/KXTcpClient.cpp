@@ -188,8 +188,8 @@ private:
 
 namespace {
 
-/// The threads of every connection. A thread that is still ending when the process ends can bring down whatever
-/// inspects the threads at exit, such as a leak checker, so the process closes what is open and joins them first.
+/// The threads of every connection. At exit the process closes what is still open and joins them, so that none runs on
+/// while the library around it is taken down.
 class LinkThreads {
 public:
     using Link = KXTcpClient::Link;
