@@ -34,7 +34,7 @@ TEST(DesignSize, KeepsTheSurfacesShape)
 }
 
 struct Display {
-    Size window;
+    Size surface, window;
     float contentScale;
     unsigned type;
     float uiScale, specialScaleX, fontSize;
@@ -42,9 +42,11 @@ struct Display {
 
 class Displays : public EngineTest, public testing::WithParamInterface<Display> {};
 
+// The type comes from the surface's pixels, whatever the design size in points.
 TEST_P(Displays, FixTheScales)
 {
     const Display& display = GetParam();
+    director().view().setFrameSize(display.surface);
     director().view().setDesignSize(display.window);
     director().setContentScale(display.contentScale);
     EXPECT_EQ(currentDeviceType(), display.type);
@@ -55,9 +57,14 @@ TEST_P(Displays, FixTheScales)
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, Displays,
-                         testing::Values(Display{{1280, 720}, 1, 3, 2, 1, 30}, Display{{1280, 800}, 1, 4, 2, 1, 30},
-                                         Display{{1279, 800}, 1, 0, 2, 1279 / 960.0f, 30},
-                                         Display{{568, 320}, 2, 0, 1, 1, 30}, Display{{960, 640}, 1.5f, 4, 2, 1, 45}));
+                         testing::Values(Display{{1280, 720}, {1138, 640}, 1, 3, 2, 1, 30},
+                                         Display{{1280, 800}, {1024, 640}, 1, 4, 2, 1, 30},
+                                         Display{{1279, 800}, {1024, 640}, 1, 0, 2, 1024 / 960.0f, 30},
+                                         Display{{1136, 640}, {1136, 640}, 1, 0, 2, 1136 / 960.0f, 30},
+                                         Display{{1136, 640}, {568, 320}, 2, 0, 1, 1, 30},
+                                         Display{{960, 640}, {480, 320}, 2, 0, 1, 1, 30},
+                                         Display{{1920, 1080}, {1138, 640}, 1, 4, 2, 1, 30},
+                                         Display{{1280, 720}, {1138, 640}, 1.5f, 3, 2, 1, 45}));
 
 TEST(TextFunctions, SplitAndSearch)
 {

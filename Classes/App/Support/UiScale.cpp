@@ -29,7 +29,8 @@ Point specialScale()
 
 unsigned currentDeviceType()
 {
-    static const unsigned type = deviceTypeOf(director().winSizeInPixels());
+    // The surface that the app handed over, not the design size: points say nothing of how fine the screen is.
+    static const unsigned type = deviceTypeOf(director().view().frameSize());
     return type;
 }
 

@@ -18,7 +18,6 @@ public:
     View& view() { return m_view; }
     /// The design resolution, in points.
     Size winSize() const { return m_view.designSize(); }
-    Size winSizeInPixels() const { return winSize() * m_contentScale; }
     /// Image pixels per point.
     float contentScale() const { return m_contentScale; }
     void setContentScale(float scale) { m_contentScale = scale; }
