@@ -6,6 +6,9 @@
 #include "Battle/Fighter/Actions/CNBActionSequence.h"
 #include "Battle/Fighter/Actions/CNBActionSpawn.h"
 #include "Support/BattleTest.h"
+#include "World/ZRMainScene.h"
+
+#include <set>
 
 using namespace engine;
 
@@ -125,6 +128,32 @@ TEST_F(FighterActions, ACurvedMoveTakesOneSampleAFrameAsFarAsItsPowerReaches)
     runQueue();
     EXPECT_NEAR(unit->getPosition().y, 15, 15);
     EXPECT_EQ(first.calls, 7);
+}
+
+TEST_F(FighterActions, ACurvedMoveTakesTheCameraAlongButDownOnlyWhileTheMapIsFullSize)
+{
+    ZRMainScene& layer = *getRunningMainScene();
+    unit->setIsMapCenter(true);
+    struct Case {
+        float scale;
+        bool followsDepth;
+    };
+    for (const auto [scale, followsDepth] : {Case{0.7f, false}, {0.85f, false}, {1, true}}) {
+        layer.setScale(scale);
+        // Down and up again, through depths at which a camera that followed would move.
+        unit->addAction(CNBActionBezierMove::create(1, {{{0, 0}, {150, 400}, {150, 400}, {0, 0}}}, 30));
+        std::set<float> lefts, bottoms;
+        while (unit->getActionCount() > 0) {
+            step();
+            lefts.insert(layer.getPositionX());
+            bottoms.insert(layer.getPositionY());
+        }
+        EXPECT_GT(lefts.size(), 5u) << scale;
+        if (followsDepth)
+            EXPECT_GT(bottoms.size(), 5u);
+        else
+            EXPECT_THAT(bottoms, testing::ElementsAre(0)) << "the floor of the map stays in view at " << scale;
+    }
 }
 
 TEST_F(FighterActions, AQueuedPoseReturnsToTheRememberedOneEvenWhenDropped)

@@ -8,6 +8,8 @@
 #include "World/CMapMgr.h"
 #include "World/ZRMainScene.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -174,13 +176,21 @@ void CFighter::raiseNameAboveBody()
 
 void CFighter::setPosition(const Point& point)
 {
+    const Point camera = std::exchange(m_cameraPoint, std::nullopt).value_or(point);
     if (!getMainScene())
         return;
     if (m_isMapCenter)
-        CMapMgr::getSingleton()->centerOn(point);
+        CMapMgr::getSingleton()->centerOn(camera);
     KXArmatureRole::setPosition(point);
     m_frontNode->setPosition(toLayerSpace(point));
     m_backNode->setPosition(toLayerSpace(point));
+}
+
+void CFighter::placeWithCamera(const Point& point, Point camera)
+{
+    // Every kind of unit passes through our setPosition, which takes it.
+    m_cameraPoint = camera;
+    setPosition(point);
 }
 
 Point CFighter::toLayerSpace(Point mapPoint) const

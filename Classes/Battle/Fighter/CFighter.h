@@ -10,6 +10,7 @@
 #include "World/MonsterAi.h"
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace KXEngine {
@@ -111,6 +112,8 @@ public:
     void draw() override;
     using KXArmatureRole::setPosition;
     void setPosition(const engine::Point& point) override;
+    /// Places the unit as setPosition() does, but a unit that the camera follows has the map centred on `camera`.
+    void placeWithCamera(const engine::Point& point, engine::Point camera);
 
     Facing getDirection() const { return m_facing; }
     void setDirection(Facing facing);
@@ -458,6 +461,8 @@ private:
 
     bool m_isArmature = false;
     bool m_isMapCenter = false;
+    /// Where the next placing centres the map, in place of the unit's new position.
+    std::optional<engine::Point> m_cameraPoint;
     bool m_isDraw = true;
     bool m_isDrawNode = false;
     bool m_nameRaised = false;

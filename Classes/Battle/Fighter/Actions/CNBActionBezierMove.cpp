@@ -54,10 +54,20 @@ void CNBActionBezierMove::update(float)
 {
     if (m_index < std::ssize(m_samples)) {
         notify();
-        if (getTarget())
-            getTarget()->setPosition(m_samples[m_index++]);
+        if (CFighter* unit = getTarget()) {
+            const Point sample = m_samples[m_index++];
+            unit->placeWithCamera(sample, cameraPointFor(*unit, sample));
+        }
     }
     m_done = m_index >= std::ssize(m_samples);
+}
+
+Point CNBActionBezierMove::cameraPointFor(const CFighter& unit, Point sample)
+{
+    // Zoomed out, the camera keeps to the floor of the map and follows the flight only across, so that the view does
+    // not bob with every rise and fall of a shot.
+    const KXMainScene* map = unit.getMainScene();
+    return map && map->getScale() < 1 ? Point(sample.x, map->getMapSize().height) : sample;
 }
 
 void CNBActionBezierMove::notify()

@@ -30,6 +30,7 @@ public:
     bool isDone() override { return m_done; }
 
 private:
+    static engine::Point cameraPointFor(const CFighter& unit, engine::Point sample);
     void notify();
 
     ShotCurve m_curve;
