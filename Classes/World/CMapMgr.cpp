@@ -75,7 +75,7 @@ Point CMapMgr::getPosToMapObjPos(Point point) const
 bool CMapMgr::isMapSizePos(int cellX, int cellY) const
 {
     const KXTileMap* map = m_layer ? m_layer->getMap() : nullptr;
-    return !map || cellX < 0 || cellY < 0 || cellX > map->getColumns() || cellY > map->getRows();
+    return !map || cellX < 0 || cellY < 0 || cellX >= map->getColumns() || cellY >= map->getRows();
 }
 
 void CMapMgr::luaOnTouchAtMap(unsigned x, unsigned y, const char*)

@@ -107,18 +107,26 @@ protected:
 
 TEST_F(MapObjects, TheLayoutPlacesWhatIsKnownAndOnTheMap)
 {
-    lay({{Crate, {20, 4}, 0}, {9999, {21, 4}, 0}, {Crate, {70, 4}, 0}, {SeaMine, {22, 5}, 5}, {Boulder, {23, 6}, 1}});
-    scatterCoins({{3, 2}, {99, 2}, {5, 2}});
+    // The arena's last column is 63 and its last row 31.
+    lay({{Crate, {20, 4}, 0},
+         {9999, {21, 4}, 0},
+         {Crate, {70, 4}, 0},
+         {SeaMine, {22, 5}, 5},
+         {Boulder, {23, 6}, 1},
+         {Crate, {63, 31}, 0},
+         {Crate, {64, 8}, 0},
+         {Crate, {40, 32}, 0}});
+    scatterCoins({{3, 2}, {99, 2}, {5, 2}, {64, 2}, {6, 32}});
     start();
 
-    EXPECT_THAT(unitsOnMap(UnitType::MapObject), SizeIs(3));
+    EXPECT_THAT(unitsOnMap(UnitType::MapObject), SizeIs(4));
     EXPECT_EQ(object(3)->getPosition(), Point(704, 160));
     std::vector<int> occluders;
     for (const auto& entry : BattleOccludedOBJMge::getSingleton()->entries())
         occluders.push_back(entry.id);
-    EXPECT_EQ(occluders, (std::vector{0, 4}));
+    EXPECT_EQ(occluders, (std::vector{0, 4, 5}));
 
-    EXPECT_EQ(battle().result().pickupsPlaced, 3);
+    EXPECT_EQ(battle().result().pickupsPlaced, 5);
     EXPECT_THAT(unitsOnMap(UnitType::Pickup), SizeIs(2));
     EXPECT_EQ(battle().getcurBattlePlay(60000002)->getPosition(), Point(176, 80));
 }
