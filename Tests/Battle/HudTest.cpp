@@ -221,12 +221,17 @@ TEST_F(Hud, TheEditorShowsFacingCurrentAndShotsLeft)
     EXPECT_TRUE(background(EditorTag::LeftArrowLit) && !background(EditorTag::RightArrowLit));
     EXPECT_EQ(display().getbattleBzNodeUI()->getPositionX(), 104);
 
+    const auto strengthFill = [] {
+        return widthOf(
+            {RootTag::EditorPanel, EditorTag::Background, EditorTag::StrengthFrame, EditorTag::StrengthFill});
+    };
+    EXPECT_EQ(strengthFill(), 1) << "before the first current";
+
     battle().setPvP_folwData(CurrentKind::Leftward, 50);
     stepSeconds(0.6);
     saveScreenshot("hud-current");
     EXPECT_TRUE(background(EditorTag::CurrentLeft) && !background(EditorTag::CurrentNone));
-    EXPECT_EQ(widthOf({RootTag::EditorPanel, EditorTag::Background, EditorTag::StrengthFrame, EditorTag::StrengthFill}),
-              49);
+    EXPECT_EQ(strengthFill(), 49);
     stepSeconds(1.5);
     EXPECT_EQ(node({RootTag::CurrentBanner}), nullptr);
 

@@ -75,13 +75,22 @@ KXNode* editorPanel()
     return findNode(gameRoot(), {RootTag::EditorPanel});
 }
 
-void showStrength(KXNode* background, int strength)
+void showStrengthNumber(KXNode* background, int strength)
 {
     removeChildren(background, {EditorTag::StrengthNumber});
     addDigits(background, static_cast<unsigned>(strength), {.at = {180, 202}, .tag = EditorTag::StrengthNumber});
-    const int width = std::min(strength, 100) * static_cast<int>(kStrengthBar.width) / 100;
+}
+
+void cutStrengthFill(KXNode* background, int width)
+{
     cutImage(findNode(background, {EditorTag::StrengthFrame, EditorTag::StrengthFill}), kStrengthFillImage,
              {0, 0, width, kStrengthBar.height});
+}
+
+void showStrength(KXNode* background, int strength)
+{
+    showStrengthNumber(background, strength);
+    cutStrengthFill(background, std::min(strength, 100) * static_cast<int>(kStrengthBar.width) / 100);
 }
 
 void addBackground(KXNode* panel)
@@ -91,7 +100,9 @@ void addBackground(KXNode* panel)
         addImage(background, image, place);
     addImage(findNode(background, {EditorTag::StrengthFrame}), kStrengthFillImage,
              {.at = {1, 1}, .tag = EditorTag::StrengthFill});
-    showStrength(background, 0);
+    showStrengthNumber(background, 0);
+    // Until the first current is shown, the bar keeps a sliver of its fill.
+    cutStrengthFill(background, 1);
 }
 
 void addShotsLeft(KXNode* panel)
