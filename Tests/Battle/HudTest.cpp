@@ -6,6 +6,7 @@
 #include "Data/LanguageTextParser.h"
 #include "Net/WSDataTransThread.h"
 #include "Support/BattleTest.h"
+#include "Support/SceneSearch.h"
 #include "UI/Controls/DrawBzNode.h"
 #include "UI/Scroll/KXListBox.h"
 #include "UI/Text/KXTextBox.h"
@@ -387,6 +388,18 @@ TEST_F(Hud, AScriptsDialogGoesAtATapAndCallsItsHandlerOnce)
     tap(onScreen(player().getPosition()));
     tap(Point(800, 20));
     EXPECT_EQ(evalLua("taps"), "1");
+    EXPECT_EQ(node({RootTag::DialogTip}), nullptr);
+    EXPECT_EQ(lua::handlerCount(), handlers);
+
+    // Its own button, which the one over the whole window covers, answers in the same way.
+    runLua("luaShowLogTip('Dive!', function() taps = taps + 1 end)");
+    const std::vector<KXButton*> buttons = allOf<KXButton>(*node({RootTag::DialogTip}));
+    ASSERT_THAT(buttons, SizeIs(2));
+    const KXButton& proceed = *buttons.front();
+    EXPECT_EQ(proceed.getAnchorPoint(), Point(1, 0));
+    EXPECT_EQ(proceed.getPosition(), Point(480, 10));
+    tap(&proceed);
+    EXPECT_EQ(evalLua("taps"), "2");
     EXPECT_EQ(node({RootTag::DialogTip}), nullptr);
     EXPECT_EQ(lua::handlerCount(), handlers);
 }

@@ -164,6 +164,8 @@ public:
     void createserveAccount();
 
 private:
+    /// The button takes over the script's handler.
+    void answerDialog(KXButton* button, TipCallback::Member member, engine::Object* target, int luaHandler);
     void playimgCall();
 
     void addEditor(KXNode* panel, int heightAllowance);

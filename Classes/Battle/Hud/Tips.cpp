@@ -1,5 +1,6 @@
 #include "Battle/Hud/BattleUIMge.h"
 
+#include "App/Support/UiScale.h"
 #include "Battle/Hud/HudContext.h"
 #include "Battle/Manager/BattleMge.h"
 #include "Data/LanguageTextParser.h"
@@ -57,10 +58,19 @@ KXNode* BattleUIMge::BasicsTip(const char* text, TipCallback::Member member, Obj
     addPortrait(box, portrait, portraitScale, layout);
     if (text)
         addRichText(box, text, {310, 140}, 10, {.at = {layout.textX, 60}, .tag = kDialogTextTag});
-    // Only a prompt: the button that covers the window takes the click.
-    addLabel(box, languageText("   "), 15, {.at = {480, 10}, .anchor = kBottomRight}, KXButton::kDefaultTitleColor);
+    KXButton* proceed = KXButton::button();
+    proceed->setTitle(languageText("   "), kFont, getFontSize(15));
+    attach(box, proceed, {.at = {480, 10}, .anchor = kBottomRight});
 
-    KXButton* button = addTouchArea(tip, windowSize(), {});
+    // It lies over the box, and so takes the clicks meant for the button there too.
+    KXButton* cover = addTouchArea(tip, windowSize(), {});
+    answerDialog(proceed, member, target, luaHandler > 0 ? lua::copyHandler(luaHandler) : luaHandler);
+    answerDialog(cover, member, target, luaHandler);
+    return tip;
+}
+
+void BattleUIMge::answerDialog(KXButton* button, TipCallback::Member member, Object* target, int luaHandler)
+{
     if (luaHandler > 0) {
         button->luaSetSelectorOnClicked(luaHandler);
         button->setSelectorOnButtonClicked(this, &BattleUIMge::luaBattleClicked);
@@ -69,7 +79,6 @@ KXNode* BattleUIMge::BasicsTip(const char* text, TipCallback::Member member, Obj
     } else {
         button->setSelectorOnButtonClicked(this, &BattleUIMge::gotoBattleClicked);
     }
-    return tip;
 }
 
 KXNode* BattleUIMge::showBattleTip(const char* text, TipCallback::Member member, Object* target,

@@ -143,6 +143,14 @@ int addHandler(lua_State* from, int index)
     return lastHandlerId;
 }
 
+int copyHandler(int id)
+{
+    const Call call;
+    pushRegistered(call.L, handlerTableKey);
+    lua_rawgeti(call.L, -1, id);
+    return addHandler(call.L, -1);
+}
+
 void releaseHandler(int id)
 {
     const Call call;

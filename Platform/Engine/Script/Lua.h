@@ -37,6 +37,8 @@ struct Argument {
 
 /// Keeps the function at `index` of the stack under a new id. Ids are above 0 and never used twice.
 int addHandler(lua_State* from, int index);
+/// Keeps the function of a handler under a new id of its own; 0 for an unknown id.
+int copyHandler(int id);
 /// An unknown id is ignored. A handler may be released while it runs.
 void releaseHandler(int id);
 /// Gives the handler's number (1 for true); 0 when it gives none, fails or is unknown.
