@@ -141,6 +141,29 @@ TEST_F(Match, AReplayAppliesTheReportedDamageAndHoldsTheTurnUntilItIsOver)
     EXPECT_THAT(server().receivedIds(), IsEmpty());
 }
 
+TEST_F(Match, EachNoteOfOwnDamageGivesOneAndOnlyDirectHitsAreReportedAtOnce)
+{
+    start(kPlayerId);
+    server().forgetReceived();
+    EXPECT_EQ(pvp().pvp_skillattackHurt(kRivalId, 80, 1), 1);
+    EXPECT_EQ(pvp().pvp_skillattackHurt(kRivalId, 200, 150001), 1);
+    EXPECT_EQ(pvp().pvp_skillattackC_Hurt(kRivalId, 30), 1);
+    pvp().pvp_sendHurtdata();
+    runUntilSent(PvpDamage);
+    EXPECT_THAT(server().receivedIds(), ElementsAre(PvpAreaDamage, PvpAreaDamage, PvpDamage));
+    EXPECT_THAT(server().last(PvpDamage).ints, ElementsAre(3, kRivalId, 80, 1, kRivalId, 200, 2, kRivalId, 30, 1));
+}
+
+TEST_F(Match, HandingTheTurnOverGivesItToTheAttackerThatTheServerNamed)
+{
+    start(kPlayerId);
+    deliver(PvpNextUnit, kRivalId);
+    stepSeconds(0.5);
+    EXPECT_EQ(pvp().getcurPvpBattleobj(), kPlayerId);
+    pvp().pvp_1v1_CallNextBattleObj(0.0f);
+    runUntilTurnOf(kRivalId);
+}
+
 TEST_F(Match, ATwinShotHoldsTheTurnUntilItsSecondTorpedoHasLanded)
 {
     constexpr int kTwinShot = 10002;

@@ -148,6 +148,8 @@ public:
     void setpvpMoveEnd();
     /// The server names the next attacker.
     void pvp_1v1_CallNextBattleObj(Message* message);
+    /// Hands the turn to the attacker that the server has named.
+    void pvp_1v1_CallNextBattleObj(float);
     /// The turn has ended on this device, without the server's word.
     void pvp_1v1_EndAttack(CFighter* unit);
     void pvp_playAttackTimeout();
@@ -170,9 +172,10 @@ public:
     void setBzPosData(engine::Point position, int kind, engine::Point p0, engine::Point p1, engine::Point p2,
                       engine::Point p3, int samples, int powerPercent);
     void pvp_ClearData() { m_ownDamage.clear(); }
-    void pvp_skillattackC_Hurt(int unitId, int damage);
+    /// These two give 1.
+    int pvp_skillattackC_Hurt(int unitId, int damage);
     /// Notes damage for pvp_sendHurtdata(). That of a direct hit, `kind` 1, is also reported at once.
-    void pvp_skillattackHurt(int unitId, int damage, int kind);
+    int pvp_skillattackHurt(int unitId, int damage, int kind);
     void pvp_sendHurtdata();
 
     void pvp_1v1_CallAction(Message* message);
@@ -270,7 +273,6 @@ private:
     bool standsInForAttacker() const;
     void pvp_OfflineHuiheEnd();
     void pvp_1v1_updateBomAttackNextBattleObj();
-    void passTurn();
     void showPvPplaypos();
     /// Shows a unit for a moment, and then the attacker again.
     void glanceAt(const CFighter* unit);

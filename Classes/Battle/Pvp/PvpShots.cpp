@@ -36,16 +36,17 @@ void PVPBattle::setBzPosData(Point position, int kind, Point, Point p1, Point p2
                                              m_ownShot.itemId);
 }
 
-void PVPBattle::pvp_skillattackC_Hurt(int unitId, int damage)
+int PVPBattle::pvp_skillattackC_Hurt(int unitId, int damage)
 {
-    pvp_skillattackHurt(unitId, damage, kDirectHit);
+    return pvp_skillattackHurt(unitId, damage, kDirectHit);
 }
 
-void PVPBattle::pvp_skillattackHurt(int unitId, int damage, int kind)
+int PVPBattle::pvp_skillattackHurt(int unitId, int damage, int kind)
 {
     m_ownDamage.push_back({unitId, damage, kind == kDirectHit ? kDirectHit : kBlast});
     if (kind == kDirectHit)
         GameNetSend::getInstance()->send_pvp_ct_hurtdata(m_ownDamage.back());
+    return 1;
 }
 
 void PVPBattle::pvp_sendHurtdata()

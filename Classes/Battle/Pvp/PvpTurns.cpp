@@ -230,7 +230,7 @@ void PVPBattle::setpvpMoveEnd()
 {
     suspendPlayer();
     if (m_turn.nextAttackerId != 0)
-        passTurn();
+        pvp_1v1_CallNextBattleObj(0.0f);
     else
         schedule(&PVPBattle::pvp_1v1_updateBomAttackNextBattleObj, kPollInterval);
 }
@@ -238,7 +238,7 @@ void PVPBattle::setpvpMoveEnd()
 void PVPBattle::pvp_1v1_updateBomAttackNextBattleObj()
 {
     if (m_turn.nextAttackerId > 0)
-        passTurn();
+        pvp_1v1_CallNextBattleObj(0.0f);
 }
 
 void PVPBattle::pvp_1v1_CallNextBattleObj(Message* message)
@@ -249,10 +249,10 @@ void PVPBattle::pvp_1v1_CallNextBattleObj(Message* message)
     // No shot or move of an absent attacker will end on this device and pass the turn.
     const CFighter* attacker = getpvpBattleobj();
     if (!attacker || hasPresence(attacker, PvpPresence::Offline) || m_turn.droppedAttackerId == m_attackerId)
-        passTurn();
+        pvp_1v1_CallNextBattleObj(0.0f);
 }
 
-void PVPBattle::passTurn()
+void PVPBattle::pvp_1v1_CallNextBattleObj(float)
 {
     unschedule(&PVPBattle::pvp_1v1_updateBomAttackNextBattleObj);
     unschedule(&PVPBattle::pvp_OfflineHuiheEnd);
