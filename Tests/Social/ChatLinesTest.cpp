@@ -132,6 +132,19 @@ TEST_F(ChatLines, UnknownShieldedAndClosedAreDropped)
         EXPECT_THAT(cache.lines(list), IsEmpty());
 }
 
+TEST_F(ChatLines, APrivateLineFromAnyoneElseBadgesTheMainScreenEvenBeforeTheLogin)
+{
+    hear(ChatCode::Private, "Alpha", "A note to myself", "Bravo");
+    EXPECT_FALSE(removeMainScreenBadge());
+    hear(ChatCode::Private, "System", "Your parcel has come.", "Alpha");
+    EXPECT_TRUE(removeMainScreenBadge());
+
+    Hero::getSingleton()->setHeroInfo(nullptr);
+    hear(ChatCode::Private, "Bravo", "Psst!", "Alpha");
+    EXPECT_TRUE(removeMainScreenBadge());
+    EXPECT_THAT(cache.recentContacts(), IsEmpty()) << "nobody of these becomes a contact";
+}
+
 TEST_F(ChatLines, AFullListSpillsIntoTheMixedOneOnce)
 {
     for (int number = 1; number <= 31; ++number)

@@ -91,10 +91,10 @@ void ChatProcessor::noteSpeaker(const __SRV_MSG_INFO__& message, int channelInde
     if (message.code == ChatCode::Private || message.code == ChatCode::Guild || message.code == ChatCode::World)
         cache.getMessageObjinfo(message.sender, channelIndex);
 
-    if (!isLoggedIn() || message.sender == ownName() || message.sender == languageText("System"))
-        return;
-    cache.addToRecentlyContactsList(message.sender.getData());
-    if (message.code == ChatCode::Private)
+    const bool isOwn = message.sender == ownName();
+    if (isLoggedIn() && !isOwn && message.sender != languageText("System"))
+        cache.addToRecentlyContactsList(message.sender.getData());
+    if (message.code == ChatCode::Private && !isOwn)
         announcePrivateLine();
 }
 
