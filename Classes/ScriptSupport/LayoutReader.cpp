@@ -161,16 +161,19 @@ LayoutElement readElement(KXInputStream& in, LayoutElementType type)
 
 } // namespace
 
-std::optional<std::vector<LayoutElement>> readLayout(KXInputStream& stream)
+std::vector<LayoutElement> readLayout(KXInputStream& stream)
 {
     std::vector<LayoutElement> elements;
     for (int count = stream.readByte(); count > 0; --count) {
         // An unknown code stands for an element without any fields.
         const LayoutElementType type{stream.readByte()};
-        if (type >= LayoutElementType::Button && type <= LayoutElementType::Page)
-            elements.push_back(readElement(stream, type));
+        if (type < LayoutElementType::Button || type > LayoutElementType::Page)
+            continue;
+        LayoutElement element = readElement(stream, type);
+        // Past the end every value reads as 0, which would make an element cut short a top element of its own.
+        if (stream.hasFailed())
+            break;
+        elements.push_back(std::move(element));
     }
-    if (stream.hasFailed())
-        return std::nullopt;
     return elements;
 }

@@ -45,9 +45,7 @@ bool UICreater::spend(std::int64_t count)
 
 KXNode* UICreater::createUI(KXInputStream& stream, int package)
 {
-    const std::optional<std::vector<LayoutElement>> elements = readLayout(stream);
-    if (!elements)
-        return nullptr;
+    const std::vector<LayoutElement> elements = readLayout(stream);
     m_package = package;
     if (s_nesting == 0)
         s_widgetsLeft = kMostWidgets;
@@ -57,7 +55,7 @@ KXNode* UICreater::createUI(KXInputStream& stream, int package)
     } const nesting;
 
     std::multimap<int, const LayoutElement*> waitingByParent;
-    for (const LayoutElement& element : *elements)
+    for (const LayoutElement& element : elements)
         waitingByParent.emplace(element.parentId, &element);
 
     for (std::queue<int> parents({0}); !parents.empty(); parents.pop()) {

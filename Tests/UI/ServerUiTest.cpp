@@ -134,12 +134,39 @@ TEST_F(Layouts, TheTreeFollowsTheParentIds)
     EXPECT_EQ(build(compiled(R"(<image id="1" image="missing.png"><node id="2"/></image>)"))->getTag(), 2);
 }
 
-TEST_F(Layouts, DamagedFilesBuildNothing)
+TEST_F(Layouts, AFileCutShortBuildsTheElementsItHoldsWhole)
 {
-    const std::string file = compiled(kEveryElement);
-    for (std::size_t length = 0; length < file.size(); ++length)
-        ASSERT_FALSE(build(std::string_view(file).substr(0, length))) << length;
+    // A prefix of the file holds k labels whole once it is as long as the file of the window with k labels.
+    const auto windowWith = [](int labels) {
+        std::string elements = R"(<window id="50" width="200" height="100">)";
+        for (int id = 1; id <= labels; ++id)
+            elements += R"(<label id=")" + std::to_string(id) + R"(" text="Label"/>)";
+        return compiled(elements + "</window>");
+    };
+    const std::string file = windowWith(3);
+    for (std::size_t length = 0; length <= file.size(); ++length) {
+        KXNode* root = build(std::string_view(file).substr(0, length));
+        int labelsWhole = -1;
+        while (labelsWhole < 3 && windowWith(labelsWhole + 1).size() <= length)
+            ++labelsWhole;
+        if (labelsWhole < 0) {
+            ASSERT_FALSE(root) << length;
+            continue;
+        }
+        ASSERT_TRUE(root) << length;
+        ASSERT_EQ(root->getTag(), kWindow) << length;
+        for (int id = 1; id <= 3; ++id)
+            ASSERT_EQ(dynamic_cast<KXLabel*>(root->getChildByTag(id)) != nullptr, id <= labelsWhole) << length;
+    }
 
+    // A count beyond the elements that follow costs nothing.
+    std::string overcounted = file;
+    overcounted.at(0) = static_cast<char>(255);
+    EXPECT_TRUE(build(overcounted)->getChildByTag(3));
+}
+
+TEST_F(Layouts, DamagedElementsAreLeftOutOrMadeHarmless)
+{
     std::string confused = compiled(R"(<node id="1"/>)");
     confused.at(6) = static_cast<char>(LayoutElementType::List);
     EXPECT_FALSE(build(confused));
