@@ -272,7 +272,7 @@ void runMethod(KXTableBox& box, int method, const Argument& argument)
     enum { AddTable, AddCellFrames };
     switch (method) {
     case AddTable:
-        return box.addTable(dynamic_cast<KXTable*>(loadItemLayout(box)));
+        return box.addTable(loadItemLayout(box));
     case AddCellFrames:
         for (int index = 0; index < box.getPageCount(); ++index) {
             if (KXTable* table = box.getTableByIndex(index))

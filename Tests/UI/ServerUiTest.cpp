@@ -332,7 +332,7 @@ TEST_F(ServerUiThreaded, EventsNestButDoNotRecurse)
 TEST_F(ServerUiThreaded, CommandsSetWidgets)
 {
     openWindow();
-    run("x,50-6-8,5,0,Sonar|x,50-6-8,5,1,16744448|x,50-6,0,100,10-20|x,50-6,0,0,30-40|x,50-17,4,102,0|"
+    run("x,50-10,11,0,|x,50-6-8,5,0,Sonar|x,50-6-8,5,1,16744448|x,50-6,0,100,10-20|x,50-6,0,0,30-40|x,50-17,4,102,0|"
         "x,50-9,6,0,|x,50-9,6,1,0|x,50-9,6,5,*2text|x,50-9,6,4,7-102|x,50-9,6,2,1|x,50-10,11,1,|x,50-3,2,7,0|"
         "x,50,0,105,7-101|x,50-4,5,0,not a label");
 
@@ -342,6 +342,9 @@ TEST_F(ServerUiThreaded, CommandsSetWidgets)
     EXPECT_FALSE(find({kWindow, 17})->isVisible());
     EXPECT_EQ(find<KXListBox>({kWindow, 9})->itemCount(), 5u);
     EXPECT_TRUE(find<KXButton>({kWindow, 10, 1, 2, 6}));
+    // The layout that the table box names becomes its third page, though its root is no table.
+    EXPECT_EQ(find<KXTableBox>({kWindow, 10})->getPageCount(), 3);
+    EXPECT_STREQ(find<KXLabel>({kWindow, 10, 2, 2})->getText(), "Row");
     EXPECT_FALSE(find({kWindow, 3})->isTouchEnabled());
     EXPECT_TRUE(find({1}));
     EXPECT_STREQ(find<KXEdit>({kWindow, 4})->getContentText(), "abc");

@@ -17,7 +17,7 @@ bool KXTableBox::initWithWidthHeight(unsigned width, unsigned height)
     return KXPageScrollBox::initWithWidthHeight(width, height);
 }
 
-void KXTableBox::addTable(KXTable* table)
+void KXTableBox::addTable(KXNode* table)
 {
     if (!table || table->getParent())
         return;

@@ -14,7 +14,8 @@ public:
     bool initWithWidthHeight(unsigned width, unsigned height) override;
     const KXRuntimeClass* getRuntimeClass() const override { return &classKXTableBox; }
 
-    void addTable(KXTable* table);
+    /// Takes any node as a page: a layout's root is no table, though the layout may be one.
+    void addTable(KXNode* table);
     /// Null when the child with that tag is missing or is no table.
     KXTable* getTableByIndex(unsigned index);
     void removeTable(KXTable* table);
