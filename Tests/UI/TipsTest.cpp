@@ -203,15 +203,19 @@ TEST_F(MessageWindows, ATimedOneCountsDownUnlessTapped)
     EXPECT_EQ(takeCalls(), "answer(1) answer(0)");
 }
 
-TEST_F(MessageWindows, ACountdownFromAFractionEndsToo)
+TEST_F(MessageWindows, ACountdownFromAFractionPassesZeroUntilTapped)
 {
     MessageWindow* window = open(MessageWindow::kTimed);
+    const engine::Ref<KXLabel> countdown = shownIn<KXLabel>(*window).at(0);
     window->setImgType(1);
     window->setAutoClose(2.5f);
     stepSeconds(1.1);
     saveScreenshot("message-window-timed");
-    stepSeconds(2);
-    EXPECT_THAT(listener.tags, ElementsAre(MessageWindow::kConfirmed));
+    stepSeconds(3);
+    EXPECT_THAT(listener.tags, IsEmpty());
+    EXPECT_THAT(countdown->getText(), StartsWith("-1"));
+    tap(kScreenCorner);
+    EXPECT_THAT(listener.tags, ElementsAre(MessageWindow::kCancelled));
 }
 
 using PopUps = GameWidgetTest;

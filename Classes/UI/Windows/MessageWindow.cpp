@@ -174,7 +174,9 @@ void MessageWindow::setAutoClose(float seconds)
 
 void MessageWindow::onTimeToClose()
 {
-    m_secondsLeft = std::max(0.0f, m_secondsLeft - 1);
+    // A start that is not a whole number of seconds passes 0 and counts on below it, until a button or a tap ends
+    // the window.
+    m_secondsLeft -= 1;
     m_countdown->setText((KXString(std::trunc(m_secondsLeft)) + languageText("str0291")).getData());
     if (m_secondsLeft == 0)
         endWindow(kConfirmed);
