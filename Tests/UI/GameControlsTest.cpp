@@ -9,6 +9,7 @@
 #include "UI/Controls/KXScrollNode.h"
 #include "UI/Controls/MoneyNode.h"
 #include "UI/Effects/KXParticleSystem.h"
+#include "UI/Effects/triggerEffect.h"
 #include "UI/Progress/KXScrollProgressBar.h"
 #include "UI/Progress/ProgressBarEx.h"
 #include "UI/Scroll/KXScrollBox.h"
@@ -368,6 +369,22 @@ TEST_F(Effects, AOneShotEndsByItselfAndALoopWhenStopped)
     EXPECT_TRUE(find({12}));
     runLua("triggerEffect:stopShowedEffect(12)");
     EXPECT_FALSE(find({12}));
+}
+
+TEST_F(Effects, AnEffectFramesTheWholeScreenAndLetsTapsThrough)
+{
+    play(R"(button = put(KXButton:button(EnumBtnType9Atlas), 100, 100, 5)
+            button:setContentSize(Size(120, 50))
+            button:luaSetSelectorOnClicked(recorder("clicked")))");
+    const Point leftEdge(4, director().winSize().height / 2);
+    const Color unframed = pixelAt(screenshot(), leftEdge);
+
+    const triggerEffect* effect = triggerEffect::createShowedEffect(202201, 202201, 12, {600, 400});
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->getContentSize(), director().winSize());
+    EXPECT_NE(pixelAt(screenshot(), leftEdge), unframed);
+    tap({150, 120});
+    EXPECT_THAT(takeCalls(), StartsWith("clicked(5"));
 }
 
 TEST_F(Effects, ThePackHasTheArtOfEveryControl)
