@@ -6,6 +6,8 @@
 #include "Engine/Graphics/SpriteFrame.h"
 #include "Engine/Graphics/TextureCache.h"
 
+#include <functional>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::FloatEq;
@@ -103,16 +105,24 @@ TEST_F(ThreadedLoading, AHolderUnloadsItsFileWhichOthersSurviveAndTheNextRequest
 
 TEST_F(ThreadedLoading, AFileStaysWhileSomeoneWaitsForIt)
 {
-    auto leaving = roleOf("a");
-    ASSERT_TRUE(awaitArmature(leaving));
-    const auto other = roleOf("b");
-    auto waiting = roleOf("a");
-    leaving.reset();
+    // Unloaded then, the file would take with it what the waiting role is to be built from, and it would never show.
+    const std::pair<const char*, std::function<void(Ref<KXArmatureRole>&)>> waysToGiveItUp[] = {
+        {"its holder goes", [](Ref<KXArmatureRole>& holder) { holder.reset(); }},
+        {"it is unloaded by name", [&](Ref<KXArmatureRole>&) { manager.removeArmatureData("a"); }},
+    };
+    for (const auto& [way, giveUp] : waysToGiveItUp) {
+        auto leaving = roleOf("a");
+        ASSERT_TRUE(awaitArmature(leaving)) << way;
+        const auto other = roleOf("b");
+        auto waiting = roleOf("a");
+        giveUp(leaving);
 
-    ASSERT_TRUE(awaitArmature(waiting));
-    EXPECT_FALSE(waiting->boundingBox().isEmpty());
-    waiting.reset();
-    EXPECT_EQ(partsLoaded("a"), 0);
+        ASSERT_TRUE(awaitArmature(waiting)) << way;
+        EXPECT_FALSE(waiting->boundingBox().isEmpty()) << way;
+        leaving.reset();
+        waiting.reset();
+        EXPECT_EQ(partsLoaded("a"), 0) << way;
+    }
 }
 
 TEST_F(ThreadedLoading, AFileThatIsGivenUpWhileBeingReadLeavesNothingBehind)
