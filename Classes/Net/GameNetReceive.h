@@ -44,6 +44,7 @@ public:
     _SERVE_LISTDATA_ getServerlistIndexData(int index) const;
     /// The first twenty servers, and their number.
     _SERVE_LIST_INFO_ getserverList() const;
+    /// Every listed server, also those beyond the first twenty.
     int getserverlistSize() const;
 
     _UPDATE_INFO_& versionInfo() { return m_versionInfo; }

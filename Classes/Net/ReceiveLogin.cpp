@@ -142,13 +142,13 @@ _SERVE_LISTDATA_ GameNetReceive::getServerlistIndexData(int index) const
 
 int GameNetReceive::getserverlistSize() const
 {
-    return std::min(static_cast<int>(m_servers.size()), _SERVE_LIST_INFO_::kCapacity);
+    return static_cast<int>(m_servers.size());
 }
 
 _SERVE_LIST_INFO_ GameNetReceive::getserverList() const
 {
     _SERVE_LIST_INFO_ list;
-    list.num = getserverlistSize();
+    list.num = std::min(getserverlistSize(), _SERVE_LIST_INFO_::kCapacity);
     std::copy_n(m_servers.begin(), list.num, list.servl);
     return list;
 }

@@ -136,7 +136,9 @@ TEST_F(LoginThreaded, OnlyPublicServersAreListed)
     deliver(list);
 
     runLua("receiver = GameNetReceive:getInstance()");
-    EXPECT_EQ(evalLua("receiver:getserverlistSize() .. ' ' .. receiver:getserverList().servl[19].ID"), "20 119");
+    EXPECT_EQ(evalLua("receiver:getserverlistSize() .. ' ' .. receiver:getserverList().num .. ' ' .. "
+                      "receiver:getserverList().servl[19].ID"),
+              "25 20 119");
     EXPECT_EQ(receiver.getServerlistIndexData(24).port, 9000);
     EXPECT_EQ(receiver.getServerlistIndexData(25).ID, 0);
     sender.sendGameServe(25);
