@@ -159,10 +159,13 @@ void UpdateProcessor::UnZipUp()
         reportFailure(kUnpackingFailed, "cannot unpack " + m_unpacker.entryName());
         return endUnpacking();
     }
-    if (outcome == ZipUnpacker::Outcome::Skipped) {
-        const std::string refusal = "refused to unpack " + m_unpacker.entryName();
-        logError("%s", refusal.c_str());
-        saveErrorMsgToBuffer(kEntrySkipped, refusal);
+    // A damaged entry must not hold up the rest: the archive matches its digest, so it would come back unchanged.
+    if (outcome == ZipUnpacker::Outcome::Skipped || outcome == ZipUnpacker::Outcome::Unreadable) {
+        const std::string reason =
+            (outcome == ZipUnpacker::Outcome::Skipped ? "refused to unpack " : "skipped the unreadable entry ") +
+            m_unpacker.entryName();
+        logError("%s", reason.c_str());
+        saveErrorMsgToBuffer(kEntrySkipped, reason);
     }
     if (!director().runningScene())
         return saveErrorMsgToBuffer(kNoScene, "fun [onZipUncompressing] scene null");

@@ -49,7 +49,7 @@ ZipUnpacker::Outcome ZipUnpacker::unpack(std::size_t index) const
         return Outcome::Skipped;
     const std::optional<std::string> bytes = m_archive->read(index, kMaxEntryBytes);
     if (!bytes)
-        return Outcome::Failed;
+        return Outcome::Unreadable;
     if (bytes->empty())
         return Outcome::Done;
 

@@ -11,7 +11,9 @@ public:
         Done,
         /// The name leads out of the folder. The entry counts as dealt with.
         Skipped,
-        /// Damaged, or it could not be written. The unpacker stays at this entry.
+        /// Damaged, or too large to be read whole. The entry counts as dealt with, and nothing is written for it.
+        Unreadable,
+        /// It could not be written. The unpacker stays at this entry.
         Failed,
     };
 

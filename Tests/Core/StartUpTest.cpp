@@ -170,14 +170,33 @@ TEST_F(StartUpThreaded, EntriesCannotLeaveTheWritableRoot)
     EXPECT_EQ(evalLua("edition"), "new");
 }
 
-TEST_F(StartUpThreaded, ADamagedEntryKeepsTheOldVersion)
+TEST_F(StartUpThreaded, ADamagedEntryIsSkippedAndTheOthersAreInstalled)
 {
     std::string damaged = update;
     damaged[damaged.find("'new'")] = '?';
     offer(damaged);
     launch();
-    ASSERT_TRUE(logs("cannot unpack"));
-    expectNothingInstalled();
+    ASSERT_TRUE(hurryUntil([] { return lastStep().starts_with("5  "); }));
+    EXPECT_EQ(lastStep(), "5  skipped the unreadable entry common/lua/start.lua");
+    ASSERT_TRUE(reachesGame());
+
+    EXPECT_THAT(http.requests(kCheck), ElementsAre("1=5&2=2&3=morvel", "1=6&2=2&3=morvel"));
+    EXPECT_EQ(TableParser::resourceVersion(), 6);
+    EXPECT_EQ(files::read("common/new/folder/file"), "x");
+    EXPECT_EQ(evalLua("edition .. ' ' .. calls"), "old login_setautologing login_openWnd ");
+    EXPECT_FALSE(files::exists(UpdateProcessor::archivePath()));
+    EXPECT_THAT(loggedText(), HasSubstr("skipped the unreadable entry common/lua/start.lua"));
+}
+
+TEST_F(StartUpThreaded, AnEntryThatCannotBeWrittenKeepsTheOldVersion)
+{
+    writeFile("common/new", "in the way of a folder");
+    offer(update);
+    launch();
+    ASSERT_TRUE(logs("cannot unpack common/new/folder/file"));
+    stepSeconds(5);
+    EXPECT_NE(UpdateScene::running(), nullptr);
+    EXPECT_EQ(TableParser::resourceVersion(), 5);
     EXPECT_THAT(lastStep(), StartsWith("6  "));
 }
 
