@@ -57,6 +57,7 @@ TEST_F(BindingRules, MisuseRaisesTheAgreedErrors)
         {"record.parts[0] = nil", "invalid type in variable assignment."},
         {"record.parts[0] = record", "invalid type in variable assignment."},
         {"record.tip = 'other'", "read-only"},
+        {"return ProbeRecord['.get'].spare(nil)", "invalid 'self' in accessing variable 'spare'"},
         {"return record.parts.first", "invalid type in array indexing."},
         {"return record.parts[2]", "array indexing out of range."},
     };

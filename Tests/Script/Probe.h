@@ -18,6 +18,7 @@ struct ProbeRecord {
     unsigned count = 0;
     std::uint8_t level = 0;
     int offset = 0;
+    int reserve = 0;
     std::string tip = "fixed";
 };
 

@@ -133,10 +133,19 @@ function post_output_hook()
     local text = rewrite(file:read("*a"), cleanUp)
     file:close()
 
+    -- A field declared as "native @ name" is named to scripts by the name they know it by.
+    local fieldNames = {}
+    for name, getter, setter in text:gmatch('tolua_variable%(tolua_S,"([^"]+)",([%w_]+),([%w_]+)%)') do
+        fieldNames[getter], fieldNames[setter] = name, name
+    end
+
     local statics = {}
     text = text:gsub("(static int ([%w_]+)%(lua_State%* tolua_S%)\n)(%b{})", function(head, name, body)
         local isConstructor = body:find("tolua_ret = %b()%s*Mtolua_new")
         statics[name] = body:find("tolua_isusertable") and not isConstructor
+        if fieldNames[name] then
+            body = body:gsub("(accessing variable ')[^']*'", "%1" .. fieldNames[name] .. "'")
+        end
         body = rewrite(rewrite(body, arguments), arrays)
         return head .. rewrite(body, results(body:find("%* self = ") ~= nil))
     end)
