@@ -44,8 +44,10 @@ function hostile.readPackage(path)
             classes[owner] = { base = line:match("public ([%w_]+)") or line:match(': "(.-)"'), isNamespace = line:find("^namespace") }
             table.insert(package.classes, owner)
         end
-        local field = not opened and owner ~= "" and not line:find("%(") and line:match("([%w_]+)%s*%b[]%s*;%s*$")
-            or not opened and owner ~= "" and not line:find("%(") and line:match("^%s*[%w_:<>,*& ]-[%s*]([%w_]+)%s*;%s*$")
+        -- A field that scripts know by another name is declared as "native @ name".
+        local fieldLine = line:gsub("[%w_]+%s*@%s*", "")
+        local field = not opened and owner ~= "" and not line:find("%(") and fieldLine:match("([%w_]+)%s*%b[]%s*;%s*$")
+            or not opened and owner ~= "" and not line:find("%(") and fieldLine:match("^%s*[%w_:<>,*& ]-[%s*]([%w_]+)%s*;%s*$")
         if field then
             classes[owner].fields = classes[owner].fields or {}
             table.insert(classes[owner].fields, field)

@@ -21,10 +21,12 @@ using SsubmarineData = __SsubmarineData__;
 using stGemInfo = __stGemInfo__;
 using SubModeData = __SubModeData__;
 using TorpedoInfo = __TorpedoInfo__;
+using UPDATE_INFO = _UPDATE_INFO_;
 using VIPShow = __VIPShow__;
 
 // These are opaque to scripts.
 
 using std::vector;
 using battleSubData = __battleSubData__;
+using BombSkillInfo = __BombSkillInfo__;
 using itemGroupPropertyInfo = std::vector<__itemPropertyInfo__>;
