@@ -102,6 +102,25 @@ function hostile.mismatches(globalsBefore)
     return table.concat(found, ", ")
 end
 
+--- The names of a list that no declaration holds. A line of the list names a member or field as "Class.name", or a
+--- class or global function by its name alone; "#" begins a comment.
+function hostile.undeclared(listPath)
+    local found = {}
+    for line in io.lines(listPath) do
+        local name = line:gsub("#.*", ""):match("^%s*(%S+)")
+        if name then
+            local owner, member = name:match("^(.-)%.(.+)$")
+            if not owner then owner, member = "", name end
+            local class = classes[owner] or {}
+            local isDeclared = owner == "" and classes[member] ~= nil
+            for _, entry in ipairs(class) do isDeclared = isDeclared or entry.name == member end
+            for _, field in ipairs(class.fields or {}) do isDeclared = isDeclared or field == member end
+            if not isDeclared then found[#found + 1] = name end
+        end
+    end
+    return table.concat(found, ", ")
+end
+
 -- Arguments
 
 local function set(words)

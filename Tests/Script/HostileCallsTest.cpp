@@ -101,6 +101,7 @@ TEST_F(Launch, TheStateHoldsWhatIsDeclaredAndNothingElse)
     initRenderer(1280, 720);
     readDeclarations(*this);
     EXPECT_EQ(evalLua("hostile.mismatches(standard)"), "");
+    EXPECT_EQ(evalLua("hostile.undeclared [[" + (kSources / "Tests/Script/RequiredNames.txt").string() + "]]"), "");
     EXPECT_EQ(evalLua("HALF_WIN_WIDTH .. 'x' .. HALF_WIN_HEIGHT"), "569x320");
 }
 
