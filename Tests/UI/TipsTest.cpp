@@ -211,9 +211,12 @@ TEST_F(MessageWindows, ACountdownFromAFractionPassesZeroUntilTapped)
     window->setAutoClose(2.5f);
     stepSeconds(1.1);
     saveScreenshot("message-window-timed");
-    stepSeconds(3);
+    // 0.5, -0.5 and -1.5 seconds left, shown in whole seconds.
+    for (const char* seconds : {"0", "0", "-1"}) {
+        stepSeconds(1);
+        EXPECT_THAT(countdown->getText(), StartsWith(seconds));
+    }
     EXPECT_THAT(listener.tags, IsEmpty());
-    EXPECT_THAT(countdown->getText(), StartsWith("-1"));
     tap(kScreenCorner);
     EXPECT_THAT(listener.tags, ElementsAre(MessageWindow::kCancelled));
 }

@@ -177,7 +177,8 @@ void MessageWindow::onTimeToClose()
     // A start that is not a whole number of seconds passes 0 and counts on below it, until a button or a tap ends
     // the window.
     m_secondsLeft -= 1;
-    m_countdown->setText((KXString(std::trunc(m_secondsLeft)) + languageText("str0291")).getData());
+    // Whole seconds, so that half a second below 0 still shows as 0.
+    m_countdown->setText((KXString(static_cast<int>(m_secondsLeft)) + languageText("str0291")).getData());
     if (m_secondsLeft == 0)
         endWindow(kConfirmed);
 }
