@@ -12,6 +12,8 @@
 #include "Support/BattleTest.h"
 
 using namespace engine;
+using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 
 namespace {
@@ -28,6 +30,17 @@ protected:
     std::string errorOf(const std::string& expression)
     {
         return evalLua("select(2, pcall(function() return " + expression + " end))");
+    }
+
+    /// What a script's global refers to, as the client holds it.
+    template <class T> static const T& luaRecord(const char* global)
+    {
+        lua_getglobal(lua::state(), global);
+        const auto* record = static_cast<const T*>(binding::toPointer(lua::state(), -1, nullptr));
+        lua_pop(lua::state(), 1);
+        EXPECT_NE(record, nullptr) << global;
+        static const T none{};
+        return record ? *record : none;
     }
 
     void expectValues(std::initializer_list<std::pair<std::string, std::string>> cases)
@@ -156,7 +169,9 @@ TEST_F(ClientApi, ThePlayersRecordsShowScriptsTheirBattleFields)
         {"tolua.type(submarine.bombSkill) .. ' ' .. tolua.type(torpedo.bombSkill)", "BombSkillInfo BombSkillInfo"},
     });
     // Opaque, but it can be passed on.
-    runLua("submarine.bombSkill = torpedo.bombSkill");
+    torpedo.bombSkill.idRole = 6107;
+    runLua("torpedo = hero:getTorpedoInfo(0) submarine.bombSkill = torpedo.bombSkill");
+    EXPECT_EQ(luaRecord<__battleFighterInfo__>("submarine").bombSkill.idRole, 6107);
 }
 
 TEST_F(ClientApi, ScriptsGetTheClientsOwnAnswers)
@@ -184,6 +199,8 @@ TEST_F(ClientApi, ScriptsGetTheClientsOwnAnswers)
         {"table.concat({rect.origin.x, rect.origin.y, rect.size.width, rect.size.height}, ' ')", "0 0 32 32"},
         {"tolua.type(ItemProcessor:getSingleton():getTorpedoItem())", "vector<ItemInfo>"},
     });
+    runLua("torpedoes = ItemProcessor:getSingleton():getTorpedoItem()");
+    EXPECT_THAT(luaRecord<std::vector<__item_info>>("torpedoes"), ElementsAre(Field(&__item_info::id, 150001)));
 }
 
 TEST_F(ClientApi, AScriptsLogLineIsNoFormat)
